@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the simulated line need.
+set -euo pipefail
+pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libmodbus-dev libgtest-dev
+      socat fonts-wqy-microhei fonts-liberation2 xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
