@@ -1,11 +1,110 @@
+// Start-up: the serial port map from the command line, the application object
+// and its main window. For runs without a display: --screenshot PATH saves the
+// main window to PATH a moment after it is shown, --quit-after MS ends the run.
 #include <QApplication>
-#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/ui/KestravApp.h"
+#include "app/ui/MainFrm.h"
+#include "link/PortMap.h"
+#include "views/ui/KestravParts.h"
+
+namespace {
+
+struct RunOptions {
+    QString strScreenshot;
+    int nQuitAfterMs = -1;
+};
+
+// Reads "--name value" and "--name=value"; false with a message on a bad one.
+bool ParseRunOptions(const QStringList& args, RunOptions& options, std::string& error)
+{
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        QString name = arg;
+        QString value;
+        bool hasValue = false;
+        const auto eq = arg.indexOf('=');
+        if (arg.startsWith("--") && eq > 0) {
+            name = arg.left(eq);
+            value = arg.mid(eq + 1);
+            hasValue = true;
+        }
+        if (name != "--screenshot" && name != "--quit-after") continue;
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                error = name.toStdString() + " needs a value";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (name == "--screenshot") {
+            if (value.isEmpty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.strScreenshot = value;
+        } else {
+            bool ok = false;
+            const int ms = value.toInt(&ok);
+            if (!ok || ms < 0) {
+                error = "--quit-after needs a number of milliseconds, not \"" + value.toStdString() + "\"";
+                return false;
+            }
+            options.nQuitAfterMs = ms;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Tevanor-Kestrav");
-    w.showMaximized();
-    return app.exec();
+
+    std::string error;
+    if (!ApplyPortArgs(argc, argv, error)) {
+        std::fprintf(stderr, "kestrav: %s\n", error.c_str());
+        return 2;
+    }
+    RunOptions options;
+    if (!ParseRunOptions(QApplication::arguments(), options, error)) {
+        std::fprintf(stderr, "kestrav: %s\n", error.c_str());
+        return 2;
+    }
+
+    CKestravParts parts;
+    CKestravApp theApp;
+    if (!theApp.InitInstance(&parts)) return 1;
+    CMainFrame* frame = theApp.GetMainWnd();
+
+    bool shotTaken = options.strScreenshot.isEmpty();
+    int exitCode = 0;
+    auto takeShot = [&] {
+        if (shotTaken) return;
+        shotTaken = true;
+        if (!frame->grab().save(options.strScreenshot, "PNG")) {
+            std::fprintf(stderr, "kestrav: cannot save the screenshot to %s\n",
+                         options.strScreenshot.toLocal8Bit().constData());
+            exitCode = 1;
+        }
+    };
+    if (!options.strScreenshot.isEmpty()) {
+        int delay = 1500;
+        if (options.nQuitAfterMs >= 0 && options.nQuitAfterMs < delay) delay = options.nQuitAfterMs / 2;
+        QTimer::singleShot(delay, frame, takeShot);
+    }
+    if (options.nQuitAfterMs >= 0) {
+        QTimer::singleShot(options.nQuitAfterMs, frame, [&] {
+            takeShot();
+            QApplication::quit();
+        });
+    }
+    const int rc = QApplication::exec();
+    return rc != 0 ? rc : exitCode;
 }

@@ -1,0 +1,14 @@
+// Colours of the custom controls, held as 0x00BBGGRR (red in the low byte).
+#pragma once
+
+#include <cstdint>
+
+using ColorRef = std::uint32_t;
+
+constexpr ColorRef MakeColorRef(int red, int green, int blue)
+{
+    return static_cast<ColorRef>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int ColorRefRed(ColorRef c) { return static_cast<int>(c & 0xFFu); }
+constexpr int ColorRefGreen(ColorRef c) { return static_cast<int>((c >> 8) & 0xFFu); }
+constexpr int ColorRefBlue(ColorRef c) { return static_cast<int>((c >> 16) & 0xFFu); }

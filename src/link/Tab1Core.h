@@ -1,0 +1,224 @@
+// The information page's toolkit-free core: the Modbus RTU link (and, in
+// their own files, the transaction engine and the request scheduler that
+// share its fields). Everything runs from the page's 50 ms tick OnTimer(1)
+// and from the serial control's receive event, which arrives between ticks.
+//
+// Contract with the frame builder (RunTransaction):
+//  - build only when neither m_bSendPending nor m_bWaiting is 1;
+//  - fill m_TxBuf (4 to 32 bytes, CRC included) and set m_nTxLen;
+//  - set m_nReplyLen to the normal reply's length and m_nReplyKind to what it
+//    must look like:
+//      REPLY_READ  (function 0x03): m_nReplyLen = 2n + 5 for n registers; the
+//                  reply is accepted only with exactly that length and byte
+//                  count 2n (its byte 2);
+//      REPLY_WRITE (function 0x10): m_nReplyLen = 8; the reply is accepted
+//                  only when its bytes 2-5 echo the request's register and
+//                  count (m_TxBuf[2..5]);
+//    an exception reply (function + 0x80) is accepted with exactly 5 bytes;
+//  - set m_bSendPending = 1. SendFrame sends it in the same tick.
+// A reply handler runs only when neither flag is set; it reads the outcome
+// from m_bBadReply, m_bTimeout and m_bReplyOk (in that order), the bytes from
+// m_RxBuf (m_nRxLen of them) and clears m_bReplyOk when it takes the reply.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CommSetting.h"
+#include "catalogue/StandInfo.h"
+#include "link/MasterHost.h"
+#include "link/MasterTypes.h"
+#include "link/SerialControl.h"
+
+// What an accepted normal reply must look like (m_nReplyKind).
+enum : int {
+    REPLY_LENGTH_ONLY = 0,  // only its length, m_nReplyLen, is checked
+    REPLY_READ = 1,
+    REPLY_WRITE = 2,
+};
+
+class Tab1Core {
+public:
+    static constexpr int kTxBufSize = 32;
+    static constexpr int kRxBufSize = 128;
+    static constexpr int kExceptionLen = 5;
+    static constexpr int kTickMs = 50;
+
+    Tab1Core(ISerialControl& comm, const CommSetting& commSet);
+    Tab1Core(const Tab1Core&) = delete;
+    Tab1Core& operator=(const Tab1Core&) = delete;
+    ~Tab1Core();
+
+    // The page's timer handler: timer 1 runs RefreshInfoList,
+    // ScheduleRequests, RunTransaction, SendFrame and CheckReply in that
+    // order, then counts m_nRefreshTicks. Other ids are ignored.
+    void OnTimer(int nIDEvent);
+
+    // (Re)opens the port with the frame's serial settings. A port that could
+    // not be opened stays closed and the reason goes to the notice callback.
+    void OpenPort();
+    // Closes the port if it is open.
+    void ClosePort();
+    // Clears the link state and the engine's and scheduler's state.
+    void ResetLink();
+    // Sends the pending frame, if the port is open.
+    void SendFrame();
+    // Handler of the serial control's receive event.
+    void OnCommEvent();
+    // Takes the waiting bytes and judges them.
+    void ReadReply();
+    // End-of-reply and time-out detection, once per tick.
+    void CheckReply();
+
+    // CRC-16 of Modbus over the first nLen bytes (0xFFFF start, 0xA001
+    // reflected polynomial); sent low byte first.
+    static uint16_t Crc16(const uint8_t* pData, int nLen);
+
+    // Ticks a request may wait for its first byte: 3, or more when the
+    // request's own time on the wire at the given settings is long:
+    // max(3, 2 + ceil(wire ms / 50)).
+    static int TimeoutTicks(int nTxLen, const SerialSettings& s);
+    // Ticks a reply of nLen bytes takes on the wire, rounded up.
+    static int WireTicks(int nLen, const SerialSettings& s);
+    // The settings text for the control: baud, parity, data bits, stop bits.
+    static std::string SettingsText(const CommSetting& set);
+
+    // Receives the texts the user must see (a port that could not be opened).
+    // Called inside OpenPort; the owner posts it so that no tick waits.
+    void SetNotice(std::function<void(const std::string&)> notice) { m_notice = std::move(notice); }
+
+    // ---- Link fields ----
+    ISerialControl& m_comm;
+    const CommSetting& m_CommSet;
+
+    uint8_t m_TxBuf[kTxBufSize] = {};  // the request frame to send
+    int m_nTxLen = 0;                  // bytes of it
+    int m_nReplyLen = 0;               // length of the normal reply it asks for
+    int m_nReplyKind = 0;              // REPLY_READ or REPLY_WRITE (see above)
+    uint8_t m_bSendPending = 0;        // a frame waits in m_TxBuf
+    uint8_t m_bWaiting = 0;            // the frame was sent, its reply is awaited
+    int m_nWaitTicks = 0;              // ticks since the frame was sent
+    int m_nLastInCount = 0;            // waiting bytes seen at the previous tick
+    int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks
+    int m_nRxTicks = 0;                // ticks since the first reply bytes were seen
+    int m_nRxLimitTicks = 0;           // ticks the rest of the reply may take
+    uint8_t m_RxBuf[kRxBufSize] = {};  // the received reply, first byte at 0
+    int m_nRxLen = 0;                  // bytes of it
+    uint8_t m_bReplyOk = 0;            // accepted and not yet taken
+    uint8_t m_bBadReply = 0;           // the last reply failed the check
+    uint8_t m_bTimeout = 0;            // no byte of a reply arrived in time
+    int m_nRefreshTicks = 0;           // ticks counted for the group refresh
+
+    // ---- Modbus master: transaction engine (Tab1Engine.cpp) and request
+    // scheduler (Tab1Scheduler.cpp) ----
+
+    // The window the master lives in; nothing is scheduled without one.
+    void SetHost(IMasterHost* pHost) { m_pHost = pHost; }
+    IMasterHost* m_pHost = nullptr;
+
+    // Engine fields.
+    uint8_t m_bRequest[REQ_KINDS] = {};  // 1 = build this kind's frame when the line is free
+    int m_nResult[REQ_KINDS] = {};       // REQ_IDLE .. REQ_FAILED per kind
+    int m_nException[REQ_KINDS] = {};    // exception code of the reply that ended the kind; 0 = normal
+    int m_nTarget = 0;                   // list index of the drive kinds 1-8 address
+    CStandInfo* m_pTarget = nullptr;     // and its record, which the operation is bound to
+    int m_nProbeAddr = 0;                // slave address ReadIdentity probes
+    int m_nProbeStep = 0;                // step 0, 1 or 2 of ReadIdentity
+    int m_nGroup = 0;                    // parameter register: group (high byte)
+    int m_nIndex = 0;                    // and index (low byte)
+    int m_nEnd = 0;                      // ReadParams: end index (exclusive) of the group
+    int m_nBlock = 0;                    // WriteParams: registers in the block, 1 to 9
+    int m_nRetry = 0;                    // resends made for the current frame, 0 to 3
+    int m_nWriteWord = 0;                // WriteParam: the raw value
+    uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
+    std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started
+    // The frame last built and what its reply is stored against, fixed when built.
+    int m_nFrameKind = -1;
+    CStandInfo* m_pFrameDrive = nullptr;
+    int m_nFrameGroup = 0;
+    int m_nFrameIndex = 0;  // first parameter index, or first m_nWave index
+    int m_nFrameCount = 0;  // registers
+    int m_nFrameFlat = 0;   // monitor window: flat index of its first parameter
+    int m_nFrameCommand = 0;  // WriteControl: the command word sent
+    uint8_t m_bFrameSave = 0; // WriteControl: the frame is the EEPROM save
+    int m_nFrameTxLen = 0;
+    int m_nFrameReplyLen = 0;
+    int m_nFrameReplyKind = 0;
+    uint8_t m_bResend = 0;  // the next build of m_nFrameKind repeats the frame as it stands
+
+    // Scheduler fields.
+    int m_nPoll = 0;  // round-robin cursor: list index of the drive being visited
+    uint8_t m_bProbing = 0;
+    uint8_t m_bPolling = 0;
+    uint8_t m_bReadingWindow = 0;
+    uint8_t m_bExtracting = 0;
+    uint8_t m_bWritingControl = 0;
+    uint8_t m_bWritingParam = 0;
+    uint8_t m_bSavingEeprom = 0;
+    uint8_t m_bReadingControl = 0;
+    uint8_t m_bUploading = 0;
+    uint8_t m_bRefreshingGroup = 0;
+    uint8_t m_bDownloading = 0;
+    int m_nUpGroup = 0;    // group cursor of the upload and of the group refresh
+    int m_nDownGroup = 0;  // group and index cursor of the download
+    int m_nDownIndex = 0;
+    CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
+    std::string m_strOpName;           // its name when the operation started
+    ParamWrite m_CurWrite;             // the single-parameter write being sent
+    int m_nWritePhase = 0;             // 0 writing, 1 reading the parameter back
+    int m_nLeftOut = 0;                // download: values left out as never read
+
+private:
+    // Defined with the information list, the scheduler and the engine.
+    void RefreshInfoList();
+    void ScheduleRequests();
+    void RunTransaction();
+    // Part of ResetLink: clears the engine's and the scheduler's state.
+    void ResetEngineState();
+
+    // Engine (Tab1Engine.cpp).
+    bool IsLineIdle() const;
+    void EndRequest(int k, int nResult);
+    void PutFrame(int nLen, int nReplyLen, int nReplyKind);
+    void PutRead(int nAddress, int nRegister, int nCount);
+    void PutWrite(int nAddress, int nRegister, const int* pWords, int nCount);
+    void BuildIdentityStep(int nStep);
+    void JudgeIdentity();
+    void BuildFrame(int k);
+    void JudgeFrame(int k);
+    // Scheduler (Tab1Scheduler.cpp).
+    bool SchedulePass();
+    uint8_t& BusyFlag(int op);
+    int BusyOperation() const;
+    static uint8_t& RequestByte(CStandInfo& d, int op);
+    int OperationKind(int op) const;
+    bool MayStart(const CStandInfo& d, int op) const;
+    int ListIndexOf(const CStandInfo* pDrive);
+    void BindOperation(CStandInfo& d, int op);
+    void EndOperation(int op);
+    bool StartOperation(CStandInfo& d, int op);
+    bool FinishOperation(CStandInfo& d, int op);
+    bool FinishParamWrite(CStandInfo& d, int result, int exc);
+    int NextNonEmptyGroup(const CStandInfo& d, int group) const;
+    void RequestGroupRead(CStandInfo& d);
+    bool NextDownloadBlock(const CStandInfo& d);
+    void FinishDownloadLog(const CStandInfo& d);
+    void LogRefusedBlocks(const CStandInfo& d);
+    void ScanHandOver();
+    void IdleVisit(CStandInfo& d);
+    void CancelOperation();
+    void ClearEngineRequests();
+    void DropOperation();
+
+    // Whether the n bytes in m_RxBuf are the reply to the request in m_TxBuf.
+    bool IsExpectedReply(int n) const;
+    // Ends the awaited reply as bad, emptying the input into m_RxBuf.
+    void EndBadReply();
+    // Copies bytes into m_RxBuf (at most kRxBufSize); returns how many.
+    int StoreReply(const std::vector<uint8_t>& bytes);
+    void Notify(const std::string& text);
+
+    std::function<void(const std::string&)> m_notice;
+};

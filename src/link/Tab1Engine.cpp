@@ -1,0 +1,473 @@
+// The transaction engine of the Modbus master: turns request flags into
+// frames, judges the finished transaction, resends after a bad reply and
+// stores the words of an accepted reply where they belong. Once per tick,
+// after the scheduler and before the link sends.
+#include <algorithm>
+#include <cstring>
+
+#include "app/MainFrameState.h"
+#include "catalogue/StandInfo.h"
+#include "link/MasterHost.h"
+#include "link/Tab1Core.h"
+
+namespace {
+
+// Registers of the drive's map the engine addresses.
+constexpr int kRegControl = 0x3200;
+constexpr int kControlWords = 10;
+constexpr int kControlWriteWords = 4;
+constexpr int kRegSave = 0x3209;
+constexpr int kRegIdent = 0x320A;
+constexpr int kIdentWords = 6;
+constexpr int kRegMonitor = 0x3210;
+constexpr int kMonitorWords = 11;
+constexpr int kRegOlderProbe = 0x0861;
+constexpr int kRegOlderPower1 = 0x000D;  // series index 1
+constexpr int kRegOlderPower3 = 0x0009;  // series index 3
+
+constexpr int kMaxResends = 3;
+constexpr int kParamBlockMax = 32;   // registers of one parameter read
+constexpr int kWindowMax = 30;       // registers of the monitor window
+constexpr int kWaveBlockMax = 30;    // registers of one register-block read
+constexpr int kWriteBlockMax = 9;    // registers of one download block
+
+// Order in which kinds 1 to 8 are built and judged.
+constexpr int kOrder[] = {ReadControlBlock, ReadRegisterBlock, ReadMonitorWindow, ReadMonitor,
+                          ReadParams,       WriteControl,      WriteParam,        WriteParams};
+
+// A reply word: high byte first, the high byte taken as signed.
+int Word(const uint8_t* p)
+{
+    return static_cast<int8_t>(p[0]) * 256 + p[1];
+}
+
+bool IsSlaveAddress(int address)
+{
+    return address >= 1 && address <= 247;
+}
+
+}  // namespace
+
+bool Tab1Core::IsLineIdle() const
+{
+    return m_bSendPending != 1 && m_bWaiting != 1;
+}
+
+void Tab1Core::RunTransaction()
+{
+    // 1-2. The identification probe goes before everything else.
+    if (m_bRequest[ReadIdentity] == 1) {
+        if (IsLineIdle())
+            BuildIdentityStep(0);
+        return;
+    }
+    if (m_nResult[ReadIdentity] == REQ_ACTIVE) {
+        if (IsLineIdle())
+            JudgeIdentity();
+        return;
+    }
+    // 3. Kinds 1 to 8 address the record the scheduler bound them to.
+    if (m_pTarget == nullptr)
+        return;
+    // 4. Building.
+    for (int k : kOrder) {
+        if (m_bRequest[k] == 1) {
+            if (IsLineIdle())
+                BuildFrame(k);
+            return;
+        }
+    }
+    // 5. Judging.
+    for (int k : kOrder) {
+        if (m_nResult[k] == REQ_ACTIVE) {
+            if (IsLineIdle())
+                JudgeFrame(k);
+            return;
+        }
+    }
+}
+
+void Tab1Core::EndRequest(int k, int nResult)
+{
+    m_nResult[k] = nResult;
+    m_bRequest[k] = 0;
+    m_nRetry = 0;
+    m_bResend = 0;
+}
+
+void Tab1Core::PutFrame(int nLen, int nReplyLen, int nReplyKind)
+{
+    const uint16_t crc = Crc16(m_TxBuf, nLen);
+    m_TxBuf[nLen] = static_cast<uint8_t>(crc & 0xFF);
+    m_TxBuf[nLen + 1] = static_cast<uint8_t>(crc >> 8);
+    m_nTxLen = nLen + 2;
+    m_nReplyLen = nReplyLen;
+    m_nReplyKind = nReplyKind;
+    m_nFrameTxLen = m_nTxLen;
+    m_nFrameReplyLen = nReplyLen;
+    m_nFrameReplyKind = nReplyKind;
+    m_bSendPending = 1;
+}
+
+void Tab1Core::PutRead(int nAddress, int nRegister, int nCount)
+{
+    m_TxBuf[0] = static_cast<uint8_t>(nAddress & 0xFF);
+    m_TxBuf[1] = 0x03;
+    m_TxBuf[2] = static_cast<uint8_t>((nRegister >> 8) & 0xFF);
+    m_TxBuf[3] = static_cast<uint8_t>(nRegister & 0xFF);
+    m_TxBuf[4] = 0x00;
+    m_TxBuf[5] = static_cast<uint8_t>(nCount & 0xFF);
+    PutFrame(6, 2 * nCount + 5, REPLY_READ);
+}
+
+void Tab1Core::PutWrite(int nAddress, int nRegister, const int* pWords, int nCount)
+{
+    m_TxBuf[0] = static_cast<uint8_t>(nAddress & 0xFF);
+    m_TxBuf[1] = 0x10;
+    m_TxBuf[2] = static_cast<uint8_t>((nRegister >> 8) & 0xFF);
+    m_TxBuf[3] = static_cast<uint8_t>(nRegister & 0xFF);
+    m_TxBuf[4] = 0x00;
+    m_TxBuf[5] = static_cast<uint8_t>(nCount & 0xFF);
+    m_TxBuf[6] = static_cast<uint8_t>((2 * nCount) & 0xFF);
+    for (int j = 0; j < nCount; ++j) {
+        m_TxBuf[7 + 2 * j] = static_cast<uint8_t>((pWords[j] >> 8) & 0xFF);
+        m_TxBuf[8 + 2 * j] = static_cast<uint8_t>(pWords[j] & 0xFF);
+    }
+    PutFrame(7 + 2 * nCount, 8, REPLY_WRITE);
+}
+
+// ---- the identification probe ----------------------------------------------------
+
+void Tab1Core::BuildIdentityStep(int nStep)
+{
+    m_bRequest[ReadIdentity] = 0;
+    if (!IsSlaveAddress(m_nProbeAddr)) {
+        EndRequest(ReadIdentity, REQ_FAILED);
+        return;
+    }
+    m_nResult[ReadIdentity] = REQ_ACTIVE;
+    m_nProbeStep = nStep;
+    m_nFrameKind = ReadIdentity;
+    m_pFrameDrive = nullptr;
+    switch (nStep) {
+    case 0:
+        PutRead(m_nProbeAddr, kRegIdent, kIdentWords);
+        break;
+    case 1:
+        PutRead(m_nProbeAddr, kRegOlderProbe, 1);
+        break;
+    default: {
+        int* ident = m_pHost != nullptr ? m_pHost->Frame().m_Scan.nIdent : nullptr;
+        const bool bSeries1 = ident != nullptr && (ident[5] & 0xFF) == 1;
+        PutRead(m_nProbeAddr, bSeries1 ? kRegOlderPower1 : kRegOlderPower3, 2);
+        break;
+    }
+    }
+}
+
+void Tab1Core::JudgeIdentity()
+{
+    if (m_bBadReply == 1) {
+        // Any bad reply starts the probe again from step 0; the three resends
+        // are one budget for the whole probe.
+        if (m_nRetry < kMaxResends) {
+            ++m_nRetry;
+            m_bRequest[ReadIdentity] = 1;
+        } else {
+            EndRequest(ReadIdentity, REQ_FAILED);
+        }
+        return;
+    }
+    if (m_bTimeout == 1 || m_bReplyOk != 1 || m_pHost == nullptr) {
+        EndRequest(ReadIdentity, REQ_FAILED);
+        return;
+    }
+    m_bReplyOk = 0;
+    int* ident = m_pHost->Frame().m_Scan.nIdent;
+    const bool bException = (m_RxBuf[1] & 0x80) != 0;
+    switch (m_nProbeStep) {
+    case 0:
+        if (bException) {
+            // The drive answered without identifying itself: no word of this
+            // reply is kept; the older-series steps tell what it is.
+            for (int i = 0; i < kIdentWords; ++i)
+                ident[i] = 0;
+        } else {
+            for (int i = 0; i < kIdentWords; ++i)
+                ident[i] = Word(m_RxBuf + 3 + 2 * i);
+            if ((ident[5] & 0xF000) != 0) {
+                EndRequest(ReadIdentity, REQ_DONE);
+                return;
+            }
+        }
+        BuildIdentityStep(1);
+        return;
+    case 1:
+        // Older series: a normal reply marks series index 1, an exception
+        // series index 3; voltage class 1; bits 12-15 stay 0.
+        ident[5] = bException ? 0x0103 : 0x0101;
+        BuildIdentityStep(2);
+        return;
+    default:
+        if (!bException) {
+            // Power comes in 0.01 kW as an unsigned word; the record holds 0.1 kW.
+            ident[3] = (Word(m_RxBuf + 3) & 0xFFFF) / 10;
+            ident[4] = Word(m_RxBuf + 5);
+        }
+        EndRequest(ReadIdentity, REQ_DONE);
+        return;
+    }
+}
+
+// ---- kinds 1 to 8 ------------------------------------------------------------------
+
+void Tab1Core::BuildFrame(int k)
+{
+    CStandInfo& d = *m_pTarget;
+    if (m_bResend == 1 && m_nFrameKind == k && m_pFrameDrive == m_pTarget) {
+        // A resend repeats exactly the frame of the failed attempt.
+        m_bRequest[k] = 0;
+        m_bResend = 0;
+        m_nTxLen = m_nFrameTxLen;
+        m_nReplyLen = m_nFrameReplyLen;
+        m_nReplyKind = m_nFrameReplyKind;
+        m_bSendPending = 1;
+        if (m_pHost != nullptr)
+            m_pHost->OnDriveAsked(d);
+        return;
+    }
+    m_bRequest[k] = 0;
+    m_bResend = 0;
+    m_nException[k] = 0;
+    m_nFrameKind = k;
+    m_pFrameDrive = &d;
+    m_nFrameGroup = 0;
+    m_nFrameIndex = 0;
+    m_nFrameCount = 0;
+    m_nFrameFlat = 0;
+    m_nFrameCommand = 0;
+    m_bFrameSave = 0;
+    if (!IsSlaveAddress(d.m_nAddress)) {
+        EndRequest(k, REQ_FAILED);
+        return;
+    }
+    MainFrameState* frame = m_pHost != nullptr ? &m_pHost->Frame() : nullptr;
+    const int addr = d.m_nAddress;
+
+    switch (k) {
+    case ReadMonitor:
+        m_nFrameCount = kMonitorWords;
+        PutRead(addr, kRegMonitor, kMonitorWords);
+        break;
+    case ReadMonitorWindow: {
+        // The window is cut at its group's end; it is stored from the flat
+        // index of its first parameter, both fixed now.
+        const int group = d.m_nWindowGroup;
+        const int index = d.m_nWindowIndex;
+        const int flat = d.GetFlatIndex(group, index);
+        const int count =
+            std::min({d.m_nWindowLength & 0xFF, kWindowMax, d.GetGroupSize(group) - index});
+        if (!d.IsParamInSet(group, index) || flat < 0 || count <= 0 ||
+            flat + count > CStandInfo::PARAM_VALUES) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        m_nFrameGroup = group;
+        m_nFrameIndex = index;
+        m_nFrameFlat = flat;
+        m_nFrameCount = count;
+        PutRead(addr, (group << 8) | index, count);
+        break;
+    }
+    case ReadControlBlock:
+        m_nFrameCount = kControlWords;
+        PutRead(addr, kRegControl, kControlWords);
+        break;
+    case ReadParams: {
+        const int count = std::min(m_nEnd - m_nIndex, kParamBlockMax);
+        if (count <= 0 || !d.IsParamInSet(m_nGroup, m_nIndex) ||
+            !d.IsParamInSet(m_nGroup, m_nIndex + count - 1)) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        m_nFrameGroup = m_nGroup;
+        m_nFrameIndex = m_nIndex;
+        m_nFrameCount = count;
+        PutRead(addr, (m_nGroup << 8) | m_nIndex, count);
+        break;
+    }
+    case WriteControl:
+        if (m_bSaveFrame == 1) {
+            const int one = 1;
+            m_bFrameSave = 1;
+            m_nFrameCount = 1;
+            PutWrite(addr, kRegSave, &one, 1);
+        } else {
+            m_nFrameCommand = d.m_nControl[0];
+            m_nFrameCount = kControlWriteWords;
+            PutWrite(addr, kRegControl, d.m_nControl, kControlWriteWords);
+        }
+        break;
+    case WriteParam:
+        if (!d.IsParamInSet(m_nGroup, m_nIndex)) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        m_nFrameGroup = m_nGroup;
+        m_nFrameIndex = m_nIndex;
+        m_nFrameCount = 1;
+        PutWrite(addr, (m_nGroup << 8) | m_nIndex, &m_nWriteWord, 1);
+        break;
+    case WriteParams: {
+        if (m_nBlock < 1 || m_nBlock > kWriteBlockMax || !d.IsParamInSet(m_nGroup, m_nIndex) ||
+            !d.IsParamInSet(m_nGroup, m_nIndex + m_nBlock - 1)) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        int words[kWriteBlockMax] = {};
+        for (int j = 0; j < m_nBlock; ++j)
+            words[j] = d.GetParam(m_nGroup, m_nIndex + j);
+        m_nFrameGroup = m_nGroup;
+        m_nFrameIndex = m_nIndex;
+        m_nFrameCount = m_nBlock;
+        PutWrite(addr, (m_nGroup << 8) | m_nIndex, words, m_nBlock);
+        break;
+    }
+    case ReadRegisterBlock: {
+        if (frame == nullptr) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        const int length = std::clamp(frame->m_nWaveLength, 0, MainFrameState::WAVE_REGS);
+        const int done = frame->m_nWaveDone;
+        const int count = std::min(length - done, kWaveBlockMax);
+        if (done < 0 || count <= 0) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        m_nFrameIndex = done;
+        m_nFrameCount = count;
+        PutRead(addr, (frame->m_nWaveAddress + done) & 0xFFFF, count);
+        break;
+    }
+    default:
+        EndRequest(k, REQ_FAILED);
+        return;
+    }
+    m_nResult[k] = REQ_ACTIVE;
+    if (m_pHost != nullptr)
+        m_pHost->OnDriveAsked(d);
+}
+
+void Tab1Core::JudgeFrame(int k)
+{
+    // The reply belongs to the frame built for this kind and drive; anything
+    // else (a frame of a cancelled operation) is not taken.
+    if (m_nFrameKind != k || m_pFrameDrive != m_pTarget) {
+        EndRequest(k, REQ_FAILED);
+        return;
+    }
+    CStandInfo& d = *m_pFrameDrive;
+    if (m_bBadReply == 1) {
+        if (m_nRetry < kMaxResends) {
+            ++m_nRetry;
+            m_bRequest[k] = 1;
+            m_bResend = 1;
+        } else {
+            EndRequest(k, REQ_FAILED);
+            if (m_pHost != nullptr)
+                m_pHost->OnDriveSilent(d);
+        }
+        return;
+    }
+    if (m_bTimeout == 1) {
+        EndRequest(k, REQ_FAILED);
+        if (m_pHost != nullptr)
+            m_pHost->OnDriveSilent(d);
+        return;
+    }
+    if (m_bReplyOk != 1) {
+        EndRequest(k, REQ_FAILED);
+        return;
+    }
+    m_bReplyOk = 0;
+    const bool bException = (m_RxBuf[1] & 0x80) != 0;
+    m_nException[k] = bException ? m_RxBuf[2] : 0;
+    const uint8_t* words = m_RxBuf + 3;
+
+    switch (k) {
+    case ReadMonitor:
+        if (!bException)
+            for (int i = 0; i < kMonitorWords; ++i)
+                d.m_nStatus[i] = Word(words + 2 * i);
+        EndRequest(k, REQ_DONE);
+        return;
+    case ReadMonitorWindow:
+        if (bException) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        for (int j = 0; j < m_nFrameCount; ++j) {
+            d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
+            d.m_bParamUnread[m_nFrameFlat + j] = 0;
+        }
+        EndRequest(k, REQ_DONE);
+        return;
+    case ReadControlBlock:
+        if (!bException)
+            for (int i = 0; i < kControlWords; ++i)
+                d.m_nControl[i] = Word(words + 2 * i);
+        EndRequest(k, REQ_DONE);
+        return;
+    case ReadParams:
+        if (bException) {
+            // Nothing stored; the reading goes on with the next block.
+            m_Refused.push_back({m_nFrameGroup, m_nFrameIndex, m_nFrameCount, m_nException[k]});
+        } else {
+            for (int j = 0; j < m_nFrameCount; ++j) {
+                const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
+                if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
+                    continue;
+                d.m_nParam[flat] = Word(words + 2 * j);
+                d.m_bParamUnread[flat] = 0;
+            }
+        }
+        m_nIndex = m_nFrameIndex + m_nFrameCount;
+        m_nException[k] = 0;
+        if (m_nIndex >= m_nEnd) {
+            EndRequest(k, REQ_DONE);
+        } else {
+            // The next block, with three resends of its own.
+            m_nRetry = 0;
+            m_bRequest[k] = 1;
+        }
+        return;
+    case WriteControl:
+    case WriteParam:
+    case WriteParams:
+        // A normal reply accepts the write, an exception refuses it
+        // (m_nException tells which).
+        EndRequest(k, REQ_DONE);
+        return;
+    case ReadRegisterBlock: {
+        if (bException || m_pHost == nullptr) {
+            EndRequest(k, REQ_FAILED);
+            return;
+        }
+        MainFrameState& frame = m_pHost->Frame();
+        for (int j = 0; j < m_nFrameCount; ++j)
+            frame.m_nWave[m_nFrameIndex + j] = Word(words + 2 * j);
+        frame.m_nWaveDone = m_nFrameIndex + m_nFrameCount;
+        if (frame.m_nWaveDone < std::clamp(frame.m_nWaveLength, 0, MainFrameState::WAVE_REGS)) {
+            m_nRetry = 0;
+            m_bRequest[k] = 1;
+        } else {
+            EndRequest(k, REQ_DONE);
+        }
+        return;
+    }
+    default:
+        EndRequest(k, REQ_FAILED);
+        return;
+    }
+}

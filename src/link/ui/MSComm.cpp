@@ -1,0 +1,274 @@
+#include "link/ui/MSComm.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+std::string Num(int n)
+{
+    std::array<char, 16> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), n);
+    return std::string(buf.data(), res.ptr);
+}
+
+short ClampShort(qint64 n)
+{
+    return static_cast<short>(std::clamp<qint64>(n, 0, 32767));
+}
+
+}  // namespace
+
+CMSComm::CMSComm(QObject* parent, const PortMap* map)
+    : QObject(parent), m_map(map != nullptr ? map : &PortMap::Active())
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &CMSComm::OnReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &CMSComm::OnErrorOccurred);
+}
+
+CMSComm::~CMSComm()
+{
+    m_onComm = nullptr;
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+std::string CMSComm::PortLabel() const
+{
+    std::string label = "COM" + Num(m_nCommPort);
+    const std::string& path = m_map->Path(m_nCommPort);
+    if (!path.empty())
+        label += " (" + path + ")";
+    return label;
+}
+
+void CMSComm::SetCommPort(short nPort)
+{
+    if (m_port.isOpen()) {
+        m_strError = "COM" + Num(nPort) + " cannot be chosen while " + PortLabel() + " is open";
+        return;
+    }
+    m_nCommPort = nPort;
+}
+
+short CMSComm::GetCommPort() const
+{
+    return m_nCommPort;
+}
+
+bool CMSComm::ApplySettings(const SerialSettings& s, std::string& strWhy)
+{
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    switch (s.cParity) {
+    case 'O': parity = QSerialPort::OddParity; break;
+    case 'E': parity = QSerialPort::EvenParity; break;
+    case 'M': parity = QSerialPort::MarkParity; break;
+    case 'S': parity = QSerialPort::SpaceParity; break;
+    default: break;
+    }
+    const bool ok = m_port.setBaudRate(s.nBaud) &&
+                    m_port.setDataBits(static_cast<QSerialPort::DataBits>(s.nDataBits)) &&
+                    m_port.setParity(parity) &&
+                    m_port.setStopBits(s.nStopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    if (!ok) {
+        strWhy = m_port.error() == QSerialPort::NoError ? std::string("the device does not support them")
+                                                         : m_port.errorString().toStdString();
+        m_port.clearError();
+    }
+    return ok;
+}
+
+bool CMSComm::SetSettings(const std::string& strSettings)
+{
+    SerialSettings s;
+    if (!ParseSerialSettings(strSettings, s)) {
+        m_strError = PortLabel() + ": the settings \"" + strSettings + "\" are not valid; keeping " +
+                     FormatSerialSettings(m_settings);
+        return false;
+    }
+    std::string why;
+    if (!ApplySettings(s, why)) {
+        std::string ignored;
+        ApplySettings(m_settings, ignored);
+        m_strError = PortLabel() + " refused the settings " + strSettings + ": " + why + "; keeping " +
+                     FormatSerialSettings(m_settings);
+        return false;
+    }
+    m_settings = s;
+    return true;
+}
+
+std::string CMSComm::GetSettings() const
+{
+    return FormatSerialSettings(m_settings);
+}
+
+bool CMSComm::SetPortOpen(bool bOpen)
+{
+    if (!bOpen) {
+        if (m_port.isOpen())
+            m_port.close();
+        return true;
+    }
+    if (m_port.isOpen())
+        return true;
+
+    const std::string& path = m_map->Path(m_nCommPort);
+    if (path.empty()) {
+        m_strError = "COM" + Num(m_nCommPort) + " could not be opened: only COM1 to COM8 lead to a device";
+        return false;
+    }
+    m_port.setPortName(QString::fromStdString(path));
+    m_port.setReadBufferSize(m_nInBufferSize);
+    std::string why;
+    if (!ApplySettings(m_settings, why)) {
+        m_strError = PortLabel() + " could not be opened: " + why;
+        return false;
+    }
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_strError = PortLabel() + " could not be opened: " + m_port.errorString().toStdString();
+        m_port.clearError();
+        return false;
+    }
+    m_nCommEvent = COMM_EV_NONE;
+    return true;
+}
+
+bool CMSComm::GetPortOpen() const
+{
+    return m_port.isOpen();
+}
+
+void CMSComm::SetInBufferSize(short nSize)
+{
+    if (m_port.isOpen() || nSize <= 0)
+        return;
+    m_nInBufferSize = nSize;
+}
+
+short CMSComm::GetInBufferSize() const
+{
+    return m_nInBufferSize;
+}
+
+void CMSComm::SetOutBufferSize(short nSize)
+{
+    if (m_port.isOpen() || nSize <= 0)
+        return;
+    m_nOutBufferSize = nSize;
+}
+
+short CMSComm::GetOutBufferSize() const
+{
+    return m_nOutBufferSize;
+}
+
+short CMSComm::GetInBufferCount() const
+{
+    return m_port.isOpen() ? ClampShort(m_port.bytesAvailable()) : 0;
+}
+
+void CMSComm::SetInBufferCount(short nCount)
+{
+    if (nCount == 0 && m_port.isOpen())
+        m_port.clear(QSerialPort::Input);
+}
+
+short CMSComm::GetOutBufferCount() const
+{
+    return m_port.isOpen() ? ClampShort(m_port.bytesToWrite()) : 0;
+}
+
+void CMSComm::SetOutBufferCount(short nCount)
+{
+    if (nCount == 0 && m_port.isOpen())
+        m_port.clear(QSerialPort::Output);
+}
+
+void CMSComm::SetInputLen(short nLen)
+{
+    if (nLen >= 0)
+        m_nInputLen = nLen;
+}
+
+short CMSComm::GetInputLen() const
+{
+    return m_nInputLen;
+}
+
+void CMSComm::SetInputMode(int nMode)
+{
+    if (nMode == COMM_INPUT_TEXT || nMode == COMM_INPUT_BINARY)
+        m_nInputMode = nMode;
+}
+
+int CMSComm::GetInputMode() const
+{
+    return m_nInputMode;
+}
+
+void CMSComm::SetRThreshold(short nThreshold)
+{
+    if (nThreshold >= 0)
+        m_nRThreshold = nThreshold;
+}
+
+short CMSComm::GetRThreshold() const
+{
+    return m_nRThreshold;
+}
+
+std::vector<uint8_t> CMSComm::GetInput()
+{
+    if (!m_port.isOpen())
+        return {};
+    const QByteArray data = m_nInputLen > 0 ? m_port.read(m_nInputLen) : m_port.readAll();
+    return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+void CMSComm::SetOutput(const std::vector<uint8_t>& bytes)
+{
+    if (!m_port.isOpen() || bytes.empty())
+        return;
+    m_port.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+}
+
+short CMSComm::GetCommEvent() const
+{
+    return m_nCommEvent;
+}
+
+void CMSComm::SetOnComm(std::function<void()> onComm)
+{
+    m_onComm = std::move(onComm);
+}
+
+std::string CMSComm::GetLastError() const
+{
+    return m_strError;
+}
+
+void CMSComm::OnReadyRead()
+{
+    if (m_nRThreshold <= 0 || m_port.bytesAvailable() < m_nRThreshold)
+        return;
+    m_nCommEvent = COMM_EV_RECEIVE;
+    if (m_onComm)
+        m_onComm();
+}
+
+void CMSComm::OnErrorOccurred(QSerialPort::SerialPortError error)
+{
+    // A device that went away (a USB adapter pulled, the far end of a
+    // pseudo-terminal closed) shows as a resource or read error.
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)
+        return;
+    if (!m_port.isOpen())
+        return;
+    const std::string why = m_port.errorString().toStdString();
+    m_port.close();
+    m_port.clearError();
+    m_strError = PortLabel() + " was lost and has been closed: " + why;
+    emit portLost(QString::fromStdString(m_strError));
+}

@@ -1,0 +1,27 @@
+#include "link/ui/Tab1.h"
+
+#include <QMetaObject>
+
+CTab1::CTab1(const CommSetting& commSet, QWidget* parent, const PortMap* map)
+    : QWidget(parent), m_comm(nullptr, map), m_core(m_comm, commSet)
+{
+    m_core.SetNotice([this](const std::string& text) { PostNotice(text); });
+    connect(&m_comm, &CMSComm::portLost, this,
+            [this](const QString& text) { PostNotice(text.toStdString()); });
+    OnInitDialog();
+}
+
+void CTab1::OnInitDialog()
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(Tab1Core::kTickMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { m_core.OnTimer(1); });
+    m_timer.start();
+    m_core.OpenPort();
+}
+
+void CTab1::PostNotice(const std::string& text)
+{
+    const QString q = QString::fromStdString(text);
+    QMetaObject::invokeMethod(this, [this, q] { emit portNotice(q); }, Qt::QueuedConnection);
+}

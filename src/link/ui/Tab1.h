@@ -1,0 +1,36 @@
+// The information page: owns the Modbus master's serial control and the
+// link's core, and drives them from its 50 ms timer. What the page shows
+// comes with the information list.
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/CommSetting.h"
+#include "link/Tab1Core.h"
+#include "link/ui/MSComm.h"
+
+class CTab1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // commSet: the frame's serial settings; they must outlive the page.
+    explicit CTab1(const CommSetting& commSet, QWidget* parent = nullptr, const PortMap* map = nullptr);
+
+    Tab1Core& Core() { return m_core; }
+    CMSComm& Comm() { return m_comm; }
+
+signals:
+    // A text the user must see about the port (it could not be opened, or it
+    // was lost). Always delivered from the event loop, never inside a tick.
+    void portNotice(const QString& text);
+
+private:
+    void OnInitDialog();
+    void PostNotice(const std::string& text);
+
+    CMSComm m_comm;  // declared before the core, which uses it
+    Tab1Core m_core;
+    QTimer m_timer;
+};

@@ -1,0 +1,262 @@
+// The real serial control on QSerialPort with the link's core, over a
+// pseudo-terminal whose other end the test plays.
+#include <QSignalSpy>
+#include <QtTest>
+#include <cstring>
+
+#include "PtyPeer.h"
+#include "link/PortMap.h"
+#include "link/Tab1Core.h"
+#include "link/ui/MSComm.h"
+#include "link/ui/Tab1.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes WithCrc(Bytes frame)
+{
+    unsigned crc = 0xFFFF;
+    for (uint8_t b : frame) {
+        crc ^= b;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    frame.push_back(static_cast<uint8_t>(crc & 0xFF));
+    frame.push_back(static_cast<uint8_t>(crc >> 8));
+    return frame;
+}
+
+const Bytes kReadMonitor = {0x01, 0x03, 0x32, 0x10, 0x00, 0x0B, 0x0B, 0x70};
+
+Bytes MonitorReply()
+{
+    Bytes f = {0x01, 0x03, 22};
+    for (int i = 0; i < 11; ++i) {
+        f.push_back(static_cast<uint8_t>(i));
+        f.push_back(static_cast<uint8_t>(0xA0 + i));
+    }
+    return WithCrc(f);
+}
+
+void BuildRead(Tab1Core& core)
+{
+    std::memcpy(core.m_TxBuf, kReadMonitor.data(), kReadMonitor.size());
+    core.m_nTxLen = 8;
+    core.m_nReplyLen = 27;
+    core.m_nReplyKind = REPLY_READ;
+    core.m_bSendPending = 1;
+}
+
+// Ticks every 50 ms until the reply has ended; returns the ticks it took.
+int RunUntilEnded(Tab1Core& core, int nMaxTicks = 40)
+{
+    for (int k = 0; k < nMaxTicks; ++k) {
+        core.OnTimer(1);
+        if (core.m_bWaiting == 0 && core.m_bSendPending == 0)
+            return k;
+        QTest::qWait(Tab1Core::kTickMs);
+        if (core.m_bWaiting == 0 && core.m_bSendPending == 0)
+            return k + 1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+class LinkE2E : public QObject {
+    Q_OBJECT
+
+private slots:
+    void monitorReadIsAnsweredAndAccepted()
+    {
+        PtyPeer peer;
+        QVERIFY(peer.Ok());
+        PortMap map;
+        map.Set(1, peer.SlavePath());
+        CMSComm comm(nullptr, &map);
+        CommSetting set;
+        Tab1Core core(comm, set);
+        std::vector<std::string> notices;
+        core.SetNotice([&](const std::string& t) { notices.push_back(t); });
+
+        core.OpenPort();
+        QVERIFY(comm.GetPortOpen());
+        QCOMPARE(comm.GetSettings(), std::string("9600,N,8,1"));
+        QVERIFY(notices.empty());
+
+        peer.onRequest = [&](Bytes& got) {
+            if (got.size() >= 8) {
+                QCOMPARE(Bytes(got.begin(), got.begin() + 8), kReadMonitor);
+                got.clear();
+                peer.Write(MonitorReply());
+            }
+        };
+        BuildRead(core);
+        const int nTicks = RunUntilEnded(core);
+        QVERIFY2(nTicks >= 0 && nTicks <= 2, "the reply ends by the receive event within two ticks");
+        QCOMPARE(core.m_bReplyOk, uint8_t(1));
+        QCOMPARE(core.m_bBadReply, uint8_t(0));
+        const Bytes reply = MonitorReply();
+        QCOMPARE(core.m_nRxLen, 27);
+        QVERIFY(std::memcmp(core.m_RxBuf, reply.data(), reply.size()) == 0);
+
+        // A second request after the first was taken; this time no answer.
+        core.m_bReplyOk = 0;
+        peer.onRequest = [](Bytes& got) { got.clear(); };
+        BuildRead(core);
+        QCOMPARE(RunUntilEnded(core), 3);
+        QCOMPARE(core.m_bTimeout, uint8_t(1));
+    }
+
+    void receiveEventNeedsTheThreshold()
+    {
+        PtyPeer peer;
+        QVERIFY(peer.Ok());
+        PortMap map;
+        map.Set(3, peer.SlavePath());
+        CMSComm comm(nullptr, &map);
+        int nEvents = 0;
+        comm.SetOnComm([&] {
+            QCOMPARE(comm.GetCommEvent(), short(COMM_EV_RECEIVE));
+            ++nEvents;
+        });
+        comm.SetCommPort(3);
+        QVERIFY(comm.SetPortOpen(true));
+        comm.SetRThreshold(0);
+        peer.Write({1, 2, 3, 4});
+        QTRY_COMPARE(comm.GetInBufferCount(), short(4));
+        QTest::qWait(30);
+        QCOMPARE(nEvents, 0);
+
+        comm.SetInBufferCount(0);
+        QCOMPARE(comm.GetInBufferCount(), short(0));
+        comm.SetRThreshold(3);
+        peer.Write({5, 6});
+        QTRY_COMPARE(comm.GetInBufferCount(), short(2));
+        QTest::qWait(30);
+        QCOMPARE(nEvents, 0);
+        peer.Write({7});
+        QTRY_COMPARE(nEvents, 1);
+        QCOMPARE(comm.GetInput(), (Bytes{5, 6, 7}));
+        QCOMPARE(comm.GetInBufferCount(), short(0));
+    }
+
+    void settingsAreStrict()
+    {
+        PtyPeer peer;
+        QVERIFY(peer.Ok());
+        PortMap map;
+        map.Set(1, peer.SlavePath());
+        CMSComm comm(nullptr, &map);
+        QVERIFY(comm.SetPortOpen(true));
+        QVERIFY2(comm.SetSettings("19200,N,8,2"), comm.GetLastError().c_str());
+        QCOMPARE(comm.GetSettings(), std::string("19200,N,8,2"));
+        QVERIFY(!comm.SetSettings("19200,N,8"));
+        QVERIFY(!comm.SetSettings("9600,N,8,1 "));
+        QCOMPARE(comm.GetSettings(), std::string("19200,N,8,2"));
+        const std::string label = "COM1 (" + peer.SlavePath() + ")";
+        QCOMPARE(comm.GetLastError(), label + ": the settings \"9600,N,8,1 \" are not valid; keeping 19200,N,8,2");
+        // A pseudo-terminal carries 8 data bits without parity only: the
+        // device refuses even parity, and the settings in force stay.
+        QVERIFY(!comm.SetSettings("19200,E,8,1"));
+        QCOMPARE(comm.GetSettings(), std::string("19200,N,8,2"));
+        QVERIFY2(comm.GetLastError().rfind(label + " refused the settings 19200,E,8,1: ", 0) == 0,
+                 comm.GetLastError().c_str());
+        QVERIFY(comm.GetPortOpen());
+        // Reopening uses the settings in force.
+        QVERIFY(comm.SetPortOpen(false));
+        QVERIFY2(comm.SetPortOpen(true), comm.GetLastError().c_str());
+    }
+
+    void deviceThatDisappearsClosesThePort()
+    {
+        auto peer = std::make_unique<PtyPeer>();
+        QVERIFY(peer->Ok());
+        const std::string path = peer->SlavePath();
+        PortMap map;
+        map.Set(1, path);
+        CMSComm comm(nullptr, &map);
+        CommSetting set;
+        Tab1Core core(comm, set);
+        core.OpenPort();
+        QVERIFY(comm.GetPortOpen());
+        QSignalSpy lost(&comm, &CMSComm::portLost);
+
+        peer->onRequest = [](Bytes& got) { got.clear(); };
+        BuildRead(core);
+        core.OnTimer(1);
+        QCOMPARE(core.m_bWaiting, uint8_t(1));
+        peer.reset();  // the far end goes away
+        QTRY_VERIFY_WITH_TIMEOUT(!comm.GetPortOpen(), 1000);
+        QCOMPARE(lost.count(), 1);
+        const QString text = lost.at(0).at(0).toString();
+        QVERIFY2(text.startsWith(QString::fromStdString("COM1 (" + path + ") was lost and has been closed: ")),
+                 qPrintable(text));
+        QCOMPARE(comm.GetLastError(), text.toStdString());
+        // The next send finds the port closed and sends nothing.
+        BuildRead(core);
+        core.m_bWaiting = 0;
+        core.OnTimer(1);
+        QCOMPARE(core.m_bSendPending, uint8_t(1));
+        QCOMPARE(comm.GetInBufferCount(), short(0));
+    }
+
+    void openingAMissingDeviceSaysWhy()
+    {
+        PortMap map;
+        map.Set(2, "/dev/kx-no-such-device");
+        CMSComm comm(nullptr, &map);
+        CommSetting set;
+        set.nPort = 1;
+        Tab1Core core(comm, set);
+        std::vector<std::string> notices;
+        core.SetNotice([&](const std::string& t) { notices.push_back(t); });
+        core.OpenPort();
+        QVERIFY(!comm.GetPortOpen());
+        QCOMPARE(notices.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(notices[0]),
+                 QString("COM2 (/dev/kx-no-such-device) could not be opened: No such file or directory"));
+    }
+
+    void pagePostsTheNoticeOutsideItsConstruction()
+    {
+        PortMap map;
+        map.Set(1, "/dev/kx-no-such-device");
+        CommSetting set;
+        CTab1 page(set, nullptr, &map);
+        QSignalSpy notice(&page, &CTab1::portNotice);
+        QCOMPARE(notice.count(), 0);  // posted, not yet delivered
+        QVERIFY(!page.Comm().GetPortOpen());
+        QTRY_COMPARE(notice.count(), 1);
+        QCOMPARE(notice.at(0).at(0).toString(),
+                 QString("COM1 (/dev/kx-no-such-device) could not be opened: No such file or directory"));
+    }
+
+    void pageOpensItsPortAndTicks()
+    {
+        PtyPeer peer;
+        QVERIFY(peer.Ok());
+        PortMap map;
+        map.Set(1, peer.SlavePath());
+        CommSetting set;
+        set.strBaud = "19200";
+        CTab1 page(set, nullptr, &map);
+        QVERIFY(page.Comm().GetPortOpen());
+        QCOMPARE(page.Comm().GetSettings(), std::string("19200,N,8,1"));
+        QTRY_VERIFY(page.Core().m_nRefreshTicks >= 3);
+
+        // The page's own timer sends a frame and the receive event ends it.
+        peer.onRequest = [&](Bytes& got) {
+            if (got.size() >= 8) {
+                got.clear();
+                peer.Write(MonitorReply());
+            }
+        };
+        BuildRead(page.Core());
+        QTRY_COMPARE(page.Core().m_bReplyOk, uint8_t(1));
+    }
+};
+
+QTEST_MAIN(LinkE2E)
+#include "link_e2e_test.moc"
