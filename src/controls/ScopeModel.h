@@ -6,6 +6,7 @@
 
 #include "controls/ColorRef.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>

@@ -147,10 +147,6 @@ void CMainFrame::CreateToolBar()
     m_wndToolBar->setFloatable(false);
     m_wndToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_wndToolBar->setIconSize(QSize(22, 22));
-    m_wndToolBar->setAutoFillBackground(true);
-    QPalette pal = m_wndToolBar->palette();
-    pal.setBrush(QPalette::Window, ToolbarBackground());
-    m_wndToolBar->setPalette(pal);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     const auto icons = ToolbarIconIds();

@@ -184,15 +184,3 @@ QIcon ProgramIcon()
     }
     return icon;
 }
-
-QBrush ToolbarBackground()
-{
-    // A light band with fine horizontal lines.
-    QPixmap tile(8, 4);
-    tile.fill(QColor(226, 232, 242));
-    QPainter p(&tile);
-    p.setPen(QColor(214, 222, 236));
-    p.drawLine(0, 3, 7, 3);
-    p.end();
-    return QBrush(tile);
-}

@@ -12,5 +12,3 @@ QPixmap DrawToolbarImage(int nIconId, int nSize);
 QIcon ToolbarIcon(int nIconId);
 // The program's icon (resource 128).
 QIcon ProgramIcon();
-// Background of the toolbar's band.
-QBrush ToolbarBackground();

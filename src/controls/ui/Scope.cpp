@@ -1,5 +1,7 @@
 #include "controls/ui/Scope.h"
 
+#include "controls/ui/ColorRefQt.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -9,11 +11,6 @@
 #include <QResizeEvent>
 
 namespace {
-
-QColor ToQColor(ColorRef c)
-{
-    return QColor(ColorRefRed(c), ColorRefGreen(c), ColorRefBlue(c));
-}
 
 QRect ToQRect(const ScopeRect& r)
 {
@@ -132,15 +129,27 @@ void CScope::Repaint()
 
 void CScope::FullRepaint()
 {
-    Layout(width(), height());
     if (width() <= 0 || height() <= 0) {
+        Layout(width(), height());
         m_surface = QImage();
         return;
     }
     if (m_surface.size() != size())
         m_surface = QImage(size(), QImage::Format_RGB32);
     QPainter p(&m_surface);
+    OnEraseBkgnd(p);
+    OnPaint(p);
+    m_bFullPending = false;
+}
+
+void CScope::OnEraseBkgnd(QPainter& p)
+{
+    Layout(width(), height());
     p.fillRect(rect(), ToQColor(kScopeBackground));
+}
+
+void CScope::OnPaint(QPainter& p)
+{
     DrawTitle(p);
     DrawPanel(p);
     DrawGrid(p);
@@ -149,7 +158,6 @@ void CScope::FullRepaint()
         DrawArrow(p, k, false);
     DrawAxisLabels(p);
     DrawSlider(p, m_bDragging);
-    m_bFullPending = false;
 }
 
 void CScope::RedrawPlot()

@@ -31,9 +31,6 @@ public:
     void DrawAxisLabels(QPainter& p);
     void DrawSlider(QPainter& p, bool pressed);
 
-    const QFont& TitleFont() const { return m_fontTitle; }
-    const QFont& LabelFont() const { return m_fontLabel; }
-
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
@@ -50,8 +47,12 @@ protected:
     void DrawSliderNow(bool pressed) override;
 
 private:
-    // The whole control drawn again: layout, background and every part.
+    // The whole control drawn again into the window's image: background, then every part.
     void FullRepaint();
+    // Layout of every area for the current size, and the background.
+    void OnEraseBkgnd(QPainter& p);
+    // Every part, in order: title, panel, grid, trace, arrows, labels, slider.
+    void OnPaint(QPainter& p);
     // True when the window's image holds a complete drawing of the current size.
     bool SurfaceCurrent() const;
 

@@ -266,7 +266,10 @@ void CMSComm::OnErrorOccurred(QSerialPort::SerialPortError error)
         return;
     if (!m_port.isOpen())
         return;
-    const std::string why = m_port.errorString().toStdString();
+    // A read error comes with whatever error number was left over (a hung-up
+    // terminal reads as end of file), so it is not quoted.
+    const std::string why = error == QSerialPort::ResourceError ? m_port.errorString().toStdString()
+                                                                 : std::string("the device hung up or cannot be read");
     m_port.close();
     m_port.clearError();
     m_strError = PortLabel() + " was lost and has been closed: " + why;

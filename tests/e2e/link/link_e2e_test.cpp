@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cstring>
 
+#include "DriveSim.h"
 #include "PtyPeer.h"
 #include "link/PortMap.h"
 #include "link/Tab1Core.h"
@@ -60,6 +61,29 @@ int RunUntilEnded(Tab1Core& core, int nMaxTicks = 40)
             return k + 1;
     }
     return -1;
+}
+
+void BuildFrame(Tab1Core& core, const Bytes& frame, int nReplyLen, int nKind)
+{
+    std::memcpy(core.m_TxBuf, frame.data(), frame.size());
+    core.m_nTxLen = static_cast<int>(frame.size());
+    core.m_nReplyLen = nReplyLen;
+    core.m_nReplyKind = nKind;
+    core.m_bSendPending = 1;
+}
+
+int Word(const Tab1Core& core, int i)
+{
+    return core.m_RxBuf[3 + 2 * i] << 8 | core.m_RxBuf[4 + 2 * i];
+}
+
+const char* Outcome(const Tab1Core& core)
+{
+    if (core.m_bBadReply == 1)
+        return "bad";
+    if (core.m_bTimeout == 1)
+        return "timeout";
+    return core.m_bReplyOk == 1 ? "ok" : "none";
 }
 
 }  // namespace
@@ -255,6 +279,144 @@ private slots:
         };
         BuildRead(page.Core());
         QTRY_COMPARE(page.Core().m_bReplyOk, uint8_t(1));
+    }
+
+    // ---- against the simulated drive line ----
+
+    void drivesimAnswersReads()
+    {
+        DriveSim sim;
+        if (!sim.Start({"--drive", "1:0x1101:power=75:version=103"}))
+            QFAIL(sim.Error().c_str());
+        PortMap map;
+        map.Set(1, sim.Path());
+        CMSComm comm(nullptr, &map);
+        CommSetting set;
+        Tab1Core core(comm, set);
+        core.OpenPort();
+        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
+
+        BuildRead(core);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "ok");
+        QCOMPARE(core.m_nRxLen, 27);
+        QCOMPARE(int(core.m_RxBuf[2]), 22);
+        core.m_bReplyOk = 0;
+
+        // Identification block: power, version and identity word.
+        BuildFrame(core, {0x01, 0x03, 0x32, 0x0A, 0x00, 0x06, 0xEB, 0x72}, 17, REPLY_READ);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "ok");
+        QCOMPARE(Word(core, 3), 75);
+        QCOMPARE(Word(core, 4), 103);
+        QCOMPARE(Word(core, 5), 0x1101);
+        core.m_bReplyOk = 0;
+
+        // A register the drive does not have: an exception, accepted.
+        BuildFrame(core, WithCrc({0x01, 0x03, 0x7F, 0x00, 0x00, 0x01}), 7, REPLY_READ);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "ok");
+        QCOMPARE(core.m_nRxLen, 5);
+        QCOMPARE(int(core.m_RxBuf[1]), 0x83);
+        QCOMPARE(int(core.m_RxBuf[2]), 0x02);
+        core.m_bReplyOk = 0;
+
+        // The write of the command block is echoed.
+        BuildFrame(core, WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x06, 0x13, 0x88, 0, 0, 0, 0}), 8,
+                   REPLY_WRITE);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "ok");
+        QCOMPARE(core.m_nRxLen, 8);
+    }
+
+    void drivesimKnobs_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("none") << "" << "ok";
+        QTest::newRow("delay within the time-out") << "delay=60" << "ok";
+        QTest::newRow("split reply") << "split=3/30" << "ok";
+        QTest::newRow("trailing byte after the reply") << "trail=120" << "ok";
+        QTest::newRow("corrupted CRC") << "crc" << "bad";
+        QTest::newRow("wrong address") << "addr" << "bad";
+        QTest::newRow("truncated") << "truncate" << "bad";
+        QTest::newRow("trailing byte with the reply") << "trail" << "bad";
+        QTest::newRow("leading noise byte") << "noise" << "bad";
+        QTest::newRow("valid CRC, wrong length") << "length" << "bad";
+        QTest::newRow("babble") << "babble" << "bad";
+        QTest::newRow("late") << "late=300" << "timeout";
+        QTest::newRow("silence") << "silence" << "timeout";
+    }
+
+    void drivesimKnobs()
+    {
+        QFETCH(QString, knob);
+        QFETCH(QString, outcome);
+        DriveSim sim;
+        const QString drive = knob.isEmpty() ? QString("1:0x1101") : "1:0x1101:" + knob;
+        if (!sim.Start({"--drive", drive}))
+            QFAIL(sim.Error().c_str());
+        PortMap map;
+        map.Set(1, sim.Path());
+        CMSComm comm(nullptr, &map);
+        CommSetting set;
+        Tab1Core core(comm, set);
+        core.OpenPort();
+        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
+
+        BuildRead(core);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(QString(Outcome(core)), outcome);
+        QVERIFY(core.m_nRxLen <= Tab1Core::kRxBufSize);
+    }
+
+    void drivesimLateReplyIsNotTheNextOne()
+    {
+        // The first reply comes after the time-out; the next request is a
+        // write, whose reply must be the echo, not the late read reply.
+        DriveSim sim;
+        if (!sim.Start({"--drive", "1:0x1101:late=200@1"}))
+            QFAIL(sim.Error().c_str());
+        PortMap map;
+        map.Set(1, sim.Path());
+        CMSComm comm(nullptr, &map);
+        CommSetting set;
+        Tab1Core core(comm, set);
+        core.OpenPort();
+        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
+        BuildRead(core);
+        QCOMPARE(RunUntilEnded(core), 3);
+        QCOMPARE(Outcome(core), "timeout");
+        // Sent at once: the late read reply arrives while the write waits.
+        BuildFrame(core, WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x06, 0x13, 0x88, 0, 0, 0, 0}), 8,
+                   REPLY_WRITE);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "bad");
+        QCOMPARE(core.m_nRxLen, 27);
+        // The resend gets the echo.
+        BuildFrame(core, WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x06, 0x13, 0x88, 0, 0, 0, 0}), 8,
+                   REPLY_WRITE);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "ok");
+        QCOMPARE(core.m_nRxLen, 8);
+    }
+
+    void drivesimGoingAwayClosesThePort()
+    {
+        DriveSim sim;
+        if (!sim.Start({"--drive", "1:0x1101"}))
+            QFAIL(sim.Error().c_str());
+        PortMap map;
+        map.Set(1, sim.Path());
+        CommSetting set;
+        CTab1 page(set, nullptr, &map);
+        QVERIFY2(page.Comm().GetPortOpen(), page.Comm().GetLastError().c_str());
+        QSignalSpy notice(&page, &CTab1::portNotice);
+        sim.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.Comm().GetPortOpen(), 1000);
+        QTRY_COMPARE(notice.count(), 1);
+        QVERIFY(notice.at(0).at(0).toString().startsWith(
+            QString::fromStdString("COM1 (" + sim.Path() + ") was lost and has been closed: ")));
     }
 };
 

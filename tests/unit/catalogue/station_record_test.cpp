@@ -179,6 +179,7 @@ TEST_F(ParamWriteQueue, KeepsEachEditWithItsOwnParameterAndValueInOrder) {
     EXPECT_EQ(w.nGroup, 2);
     EXPECT_EQ(w.nIndex, 14);
     EXPECT_EQ(w.nValue, 1234);
+    r.m_bReqWriteParam = 0;  // taken for the first write
     r.PopParamWrite();
     EXPECT_EQ(r.m_bReqWriteParam, 1);  // raised again while writes remain
     ASSERT_TRUE(r.GetNextParamWrite(w));

@@ -269,7 +269,7 @@ TEST(ButtonDraw, BorderPerState)
         {"flat focused", true, false, true, ODS_FOCUS, {{0, 0, fill}, {1, 1, fill}}},
         {"raised at rest", false, false, true, 0,
          {{0, 0, s.crBtnHighlight}, {0, 6, s.crBtnHighlight}, {0, 7, s.cr3dDkShadow},
-          {8, 0, s.crBtnHighlight}, {9, 0, s.cr3dDkShadow}, {1, 1, s.cr3dLight}, {1, 6, s.cr3dLight},
+          {8, 0, s.crBtnHighlight}, {9, 0, s.cr3dDkShadow}, {1, 1, s.cr3dLight}, {1, 5, s.cr3dLight}, {1, 6, s.crBtnShadow},
           {8, 1, s.crBtnShadow}, {8, 6, s.crBtnShadow}, {1, 7, s.cr3dDkShadow},
           {9, 7, s.cr3dDkShadow}, {2, 2, fill}, {7, 5, fill}}},
         {"raised pressed", false, false, true, ODS_SELECTED,
@@ -491,8 +491,9 @@ TEST(ButtonClick, OrderOfTheClick)
         EXPECT_EQ(b.calls, c.calls) << c.name;
         EXPECT_EQ(b.IsChecked(), c.checkBox) << c.name;
         EXPECT_FALSE(b.m_bMenuShown);
-        if (c.menu && !c.checkBox)
+        if (c.menu && !c.checkBox) {
             EXPECT_TRUE(b.shownWhileTracking);
+        }
     }
 }
 

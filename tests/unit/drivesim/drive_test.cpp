@@ -404,3 +404,26 @@ TEST_F(DynamicsTest, PokedMonitorWordsStayUntilReleased)
     EXPECT_FALSE(d->Poke(0x4000, 1));
     EXPECT_FALSE(d->Poke(0x1300, 1));
 }
+
+TEST(DrivesimParamSets, EachSeriesServesExactlyItsGroups)
+{
+    struct Set {
+        std::uint16_t identity;
+        std::vector<int> sizes;
+    } sets[] = {
+        {0x1101, {16, 40, 25, 27, 66, 18, 31, 29, 99, 35, 16, 42, 47, 61, 75, 9, 95, 21, 60}},
+        {0x1103, {13, 13, 11, 10, 20, 8, 21, 17, 18, 9, 5, 24, 8, 27}},
+        {0x1104, {16, 21, 22, 5, 27, 35, 44, 29, 51, 20, 61, 48, 9, 100, 21, 51}},
+    };
+    for (const Set& s : sets) {
+        Line line;
+        line.AddDrive(Config(1, s.identity));
+        const int groups = static_cast<int>(s.sizes.size());
+        for (int g = 0; g < groups; ++g) {
+            const int size = s.sizes[static_cast<std::size_t>(g)];
+            EXPECT_EQ(ExceptionOf(Ask(line, ReadFrame(1, g << 8, size))), 0) << std::hex << s.identity << " group " << g;
+            EXPECT_EQ(ExceptionOf(Ask(line, ReadFrame(1, (g << 8) | size, 1))), 2) << std::hex << s.identity << " group " << g;
+        }
+        EXPECT_EQ(ExceptionOf(Ask(line, ReadFrame(1, groups << 8, 1))), 2) << std::hex << s.identity;
+    }
+}

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,9 @@ public:
     bool bOpen = false;
     bool bFailOpen = false;
     std::vector<Sent> sent;
+    // Stands in for the line where it returns a reply (without CRC; an empty
+    // one: silence); nullopt lets the line answer.
+    std::function<std::optional<Bytes>(const Bytes& request)> intercept;
     Bytes input;
 
     // Delivers every piece due by ms, raising the receive event.
@@ -121,7 +127,14 @@ public:
         if (!bOpen)
             return;
         sent.push_back({nTick, bytes});
-        const drivesim::Reply reply = m_line.HandleFrame(bytes);
+        drivesim::Reply reply;
+        std::optional<Bytes> own = intercept ? intercept(bytes) : std::nullopt;
+        if (own && !own->empty()) {
+            drivesim::AppendCrc(*own);
+            reply.push_back({0, *own});
+        } else if (!own) {
+            reply = m_line.HandleFrame(bytes);
+        }
         int at = nNowMs + (bPaced ? drivesim::WireTimeMs(bytes.size(), m_settings.nBaud) : 0);
         for (const drivesim::Chunk& c : reply) {
             at += c.nDelayMs;
@@ -283,6 +296,40 @@ struct Master {
 inline int Func(const Bytes& f) { return f.size() > 1 ? f[1] : -1; }
 inline int Reg(const Bytes& f) { return f.size() > 3 ? (f[2] << 8) | f[3] : -1; }
 inline int Count(const Bytes& f) { return f.size() > 5 ? (f[4] << 8) | f[5] : -1; }
+
+// Index of the first frame sent from `from` on with this function and register; -1 if none.
+inline int FindFrame(const Master& m, int func, int reg, size_t from = 0)
+{
+    for (size_t i = from; i < m.port.sent.size(); ++i)
+        if (Func(m.port.sent[i].bytes) == func && Reg(m.port.sent[i].bytes) == reg)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Frames from `from` on whose register lies in one parameter group.
+inline std::vector<Bytes> GroupFrames(const Master& m, int func, int group, size_t from = 0)
+{
+    std::vector<Bytes> out;
+    for (size_t i = from; i < m.port.sent.size(); ++i) {
+        const Bytes& f = m.port.sent[i].bytes;
+        if (Func(f) == func && (Reg(f) >> 8) == group)
+            out.push_back(f);
+    }
+    return out;
+}
+
+// The first n replies to requests at each register come from another slave
+// (a bad reply); later ones are the line's own.
+inline void BadReplies(Master& m, std::map<int, int> remaining)
+{
+    m.port.intercept = [remaining](const Bytes& req) mutable -> std::optional<Bytes> {
+        auto it = remaining.find(Reg(req));
+        if (it == remaining.end() || it->second == 0)
+            return std::nullopt;
+        --it->second;
+        return Bytes{static_cast<uint8_t>(req[0] + 1), req[1], 2, 0, 0};
+    };
+}
 
 inline std::string Hex(const Bytes& b)
 {

@@ -1,0 +1,328 @@
+// The transaction engine on the wire: frames per kind, reply words, block
+// splitting, resends, time-outs and the identification probe.
+#include "MasterFixture.h"
+
+using namespace mastertest;
+
+namespace {
+
+// Runs the bus scan's hand-shake for one address on an empty list until the
+// probe has answered.
+void Probe(Master& m, int address)
+{
+    ScanState& scan = m.host.frame.m_Scan;
+    scan.bScanning = 1;
+    scan.bScanRequest = 1;
+    scan.nStartAddr = address;
+    scan.nTried = 0;
+    scan.bFound = 0;
+    scan.bNoReply = 0;
+    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 100));
+}
+
+}  // namespace
+
+TEST(Engine, MonitorPollFrameAndSignExtendedWords)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    sim->Poke(0x3215, 0xFF38);  // output current
+    sim->Poke(0x3217, 0x7FFF);  // output voltage
+    sim->Poke(0x321A, 0xFFFF);  // alarm word
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, false);
+    m.Ticks(2);
+    ASSERT_FALSE(m.port.sent.empty());
+    EXPECT_EQ(Hex(m.port.sent[0].bytes), "01 03 32 10 00 0B 0B 70");
+    EXPECT_EQ(m.port.sent[0].nTick, 0);
+    EXPECT_EQ(d.m_nStatus[5], -200);
+    EXPECT_EQ(d.m_nStatus[7], 32767);
+    EXPECT_EQ(d.m_nStatus[10], -1);
+}
+
+TEST(Engine, ControlWriteAndEepromSaveFrames)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.m_nControl[0] = 0x001F;
+    d.m_nControl[1] = 5000;
+    d.m_nControl[2] = 1234;
+    d.m_bControlChanged = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return FindFrame(m, 0x10, 0x3200) >= 0; }, 20));
+    const Bytes& w = m.port.sent[static_cast<size_t>(FindFrame(m, 0x10, 0x3200))].bytes;
+    ASSERT_EQ(w.size(), 17u);
+    EXPECT_EQ(Hex(Bytes(w.begin(), w.begin() + 15)), "01 10 32 00 00 04 08 00 1F 13 88 04 D2 00 00");
+    EXPECT_TRUE(drivesim::CrcOk(w.data(), w.size()));
+
+    d.m_bSaveEeprom = 1;
+    d.m_bControlChanged = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return m.line.Find(1)->Counters().nSaves == 1; }, 30));
+    const int save = FindFrame(m, 0x10, 0x3209);
+    ASSERT_GE(save, 0);
+    EXPECT_EQ(Hex(m.port.sent[static_cast<size_t>(save)].bytes), "01 10 32 09 00 01 02 00 01 74 CA");
+    EXPECT_EQ(d.m_bSaveEeprom, 0);
+}
+
+TEST(Engine, ResendRepeatsTheSameFrameUpToThreeTimes)
+{
+    struct Case {
+        const char* knob;
+        int frames;     // monitor reads sent for the one poll
+        bool answered;  // the poll ended with an accepted reply
+    };
+    const Case cases[] = {
+        {"crc@1", 2, true},  {"crc@3", 4, true},      {"crc@4", 4, false}, {"addr@2", 3, true},
+        {"length@1", 2, true}, {"truncate@4", 4, false}, {"noise@1", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.knob);
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        CStandInfo& d = m.AddListed("pump", 1, kQM25, false);
+        d.m_nStatus[1] = 777;
+        sim->Poke(0x3211, 1500);
+        drivesim::Knob knob;
+        std::string error;
+        ASSERT_TRUE(drivesim::ParseKnob(c.knob, knob, error)) << error;
+        sim->Knobs().Add(knob);
+        m.Ticks(3 * c.frames + 4);
+        int polls = 0;
+        for (const auto& s : m.port.sent) {
+            if (Reg(s.bytes) != 0x3210)
+                break;
+            EXPECT_EQ(s.bytes, m.port.sent[0].bytes);
+            ++polls;
+            if (polls == c.frames)
+                break;
+        }
+        EXPECT_EQ(polls, c.frames);
+        if (c.answered) {
+            EXPECT_EQ(d.m_nStatus[1], 1500);
+        }
+        EXPECT_EQ(m.host.silent.size(), c.answered ? 0u : 1u);
+    }
+}
+
+TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    sim->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
+    m.AddListed("pump", 1, kQM25, false);
+    m.Ticks(6);
+    ASSERT_GE(m.port.sent.size(), 2u);
+    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4; the
+    // scheduler takes the failure and sends the next poll at tick 5.
+    EXPECT_EQ(m.port.sent[0].nTick, 0);
+    EXPECT_EQ(m.port.sent[1].nTick, 5);
+    EXPECT_EQ(m.port.sent[1].bytes, m.port.sent[0].bytes);
+    EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
+}
+
+TEST(Engine, UploadSplitsGroupsIntoReadsOf32)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
+    auto counts = [&](int group) {
+        std::vector<int> n;
+        for (const Bytes& f : GroupFrames(m, 0x03, group))
+            n.push_back(Count(f));
+        return n;
+    };
+    EXPECT_EQ(counts(1), (std::vector<int>{32, 8}));           // 40 parameters
+    EXPECT_EQ(counts(8), (std::vector<int>{32, 32, 32, 3}));   // 99 parameters
+    EXPECT_EQ(counts(15), (std::vector<int>{9}));
+}
+
+TEST(Engine, EveryBlockHasItsOwnThreeResends)
+{
+    // Three bad replies to the first block of a group and three more to the
+    // second: with one budget shared by the group it would fail.
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    sim->Poke(0x0100, 111);
+    sim->Poke(0x0120, 222);
+    m.host.frame.m_nCurInverter = 0;
+    m.host.frame.m_nCurPage = PageParameters;
+    m.host.frame.m_nCurGroup = 1;
+    BadReplies(m, {{0x0100, 3}, {0x0120, 3}});
+    const size_t from = m.port.sent.size();
+    ASSERT_TRUE(m.TickUntil([&] { return d.GetParam(1, 32) == 222; }, 200));
+    EXPECT_EQ(d.GetParam(1, 0), 111);
+    EXPECT_EQ(GroupFrames(m, 0x03, 1, from).size(), 8u);
+}
+
+TEST(Engine, RegisterBlockIsReadInBlocksOf30)
+{
+    drivesim::LineConfig lc{115200};
+    lc.nFreeArea = 1000;
+    Master m(lc);
+    m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    MainFrameState& f = m.host.frame;
+    f.m_nWaveAddress = 0x4000;
+    f.m_nWaveLength = 75;
+    f.m_bWaveBusy = 1;
+    f.m_bWaveStart = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 40));
+    std::vector<std::pair<int, int>> reads;
+    for (const auto& s : m.port.sent)
+        if (Reg(s.bytes) >= 0x4000)
+            reads.emplace_back(Reg(s.bytes), Count(s.bytes));
+    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{0x4000, 30}, {0x401E, 30}, {0x403C, 15}}));
+    EXPECT_EQ(f.m_nWaveDone, 75);
+    EXPECT_TRUE(m.host.notices.empty());
+    EXPECT_EQ(f.m_nWave[75], 75);  // past the block: untouched
+}
+
+TEST(Engine, RegisterBlockExceptionFailsAndPostsTheNotice)
+{
+    Master m;  // no free area: the drive refuses 0x4000
+    m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    MainFrameState& f = m.host.frame;
+    f.m_nWaveAddress = 0x4000;
+    f.m_nWaveLength = 40;
+    f.m_bWaveBusy = 1;
+    f.m_bWaveStart = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 40));
+    ASSERT_EQ(m.host.notices.size(), 1u);
+    EXPECT_EQ(m.host.notices[0].text, "data extraction failed!");
+    EXPECT_EQ(m.host.notices[0].caption, "note ");
+    // The ticks go on while the notice waits to be shown.
+    const size_t before = m.port.sent.size();
+    m.Ticks(6);
+    EXPECT_GT(m.port.sent.size(), before);
+}
+
+TEST(Engine, RegisterBlockLengthIsKeptWithin1To1000)
+{
+    drivesim::LineConfig lc{115200};
+    lc.nFreeArea = 1000;
+    for (int asked : {5000, 0, -3}) {
+        SCOPED_TRACE(asked);
+        Master m(lc);
+        m.AddSimDrive(1, kQM25);
+        m.AddLoaded("pump", 1, kQM25);
+        MainFrameState& f = m.host.frame;
+        f.m_nWaveAddress = 0x4000;
+        f.m_nWaveLength = asked;
+        f.m_bWaveBusy = 1;
+        f.m_bWaveStart = 1;
+        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 200));
+        int total = 0;
+        for (const auto& s : m.port.sent)
+            if (Reg(s.bytes) >= 0x4000) {
+                EXPECT_GE(Count(s.bytes), 1);
+                total += Count(s.bytes);
+            }
+        EXPECT_EQ(total, asked > 0 ? 1000 : 1);
+        EXPECT_EQ(f.m_nWaveDone, total);
+    }
+}
+
+TEST(Engine, IdentifiesEverySeriesInOneTransaction)
+{
+    const uint16_t identities[] = {0x1100, 0x1101, 0x1202, 0x1303, 0x2404, 0x1007};
+    for (uint16_t id : identities) {
+        SCOPED_TRACE(id);
+        Master m;
+        m.AddSimDrive(9, id);
+        Probe(m, 9);
+        EXPECT_EQ(m.host.frame.m_Scan.bFound, 1);
+        EXPECT_EQ(m.host.frame.m_Scan.nFoundAddr, 9);
+        EXPECT_EQ(m.host.frame.m_Scan.nIdent[5] & 0xFFFF, id);
+        EXPECT_EQ(m.host.frame.m_Scan.nIdent[3], 75);
+        ASSERT_EQ(m.port.sent.size(), 1u);
+        EXPECT_EQ(Hex(m.port.sent[0].bytes), "09 03 32 0A 00 06 EA 3A");
+    }
+}
+
+TEST(Engine, IdentifiesOlderDrivesFromTheirOwnRegisters)
+{
+    struct Case {
+        uint16_t series;   // the drive's series
+        int power;         // 0.1 kW
+        int ident;         // identity word the probe makes
+        int powerReg;      // register of the power word
+    };
+    // 4000 (400.0 kW) is 40000 in 0.01 kW: above 32767, read unsigned.
+    const Case cases[] = {{0x0001, 75, 0x0101, 0x000D}, {0x0003, 220, 0x0103, 0x0009},
+                          {0x0001, 4000, 0x0101, 0x000D}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.power);
+        Master m;
+        m.AddSimDrive(3, c.series, true, c.power);
+        Probe(m, 3);
+        const ScanState& scan = m.host.frame.m_Scan;
+        EXPECT_EQ(scan.bFound, 1);
+        EXPECT_EQ(scan.nIdent[5], c.ident);
+        EXPECT_EQ(scan.nIdent[3], c.power);
+        EXPECT_EQ(scan.nIdent[4], 100);
+        ASSERT_EQ(m.port.sent.size(), 3u);
+        EXPECT_EQ(Reg(m.port.sent[1].bytes), 0x0861);
+        EXPECT_EQ(Reg(m.port.sent[2].bytes), c.powerReg);
+        EXPECT_EQ(Count(m.port.sent[2].bytes), 2);
+    }
+}
+
+TEST(Engine, ProbeRestartsFromStepZeroWithOneBudgetOfThree)
+{
+    {
+        // A bad reply to step 1 sends step 0 again.
+        Master m;
+        m.AddSimDrive(3, 0x0001, true);
+        ScanState& scan = m.host.frame.m_Scan;
+        scan.bScanning = 1;
+        scan.bScanRequest = 1;
+        scan.nStartAddr = 3;
+        BadReplies(m, {{0x0861, 1}});
+        ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 40));
+        EXPECT_EQ(scan.bFound, 1);
+        std::vector<int> regs;
+        for (const auto& s : m.port.sent)
+            regs.push_back(Reg(s.bytes));
+        EXPECT_EQ(regs, (std::vector<int>{0x320A, 0x0861, 0x320A, 0x0861, 0x000D}));
+    }
+    for (int bad : {3, 4}) {
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(3, kQM25);
+        sim->Knobs().Add({drivesim::KnobKind::Crc, 0, 0, bad});
+        Probe(m, 3);
+        EXPECT_EQ(m.host.frame.m_Scan.bFound, bad == 3 ? 1 : 0);
+        EXPECT_EQ(m.port.sent.size(), 4u);
+    }
+}
+
+TEST(Engine, ProbeWithoutFrameOutsideSlaveAddressesOrForListedOnes)
+{
+    for (int address : {0, 248, 300, 5}) {
+        SCOPED_TRACE(address);
+        Master m;
+        m.AddSimDrive(5, kQM25);
+        if (address == 5)
+            m.AddListed("pump", 5, kQM25, false);
+        const size_t before = m.port.sent.size();
+        m.host.frame.m_Scan.bScanning = 1;
+        m.host.frame.m_Scan.bScanRequest = 1;
+        m.host.frame.m_Scan.nStartAddr = address;
+        EXPECT_TRUE(m.TickUntil([&] { return m.host.frame.m_Scan.bNoReply == 1; }, 10));
+        for (size_t i = before; i < m.port.sent.size(); ++i)
+            EXPECT_NE(Reg(m.port.sent[i].bytes), 0x320A);
+    }
+}
+
+TEST(Engine, NoFrameToADriveOutsideSlaveAddresses)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddListed("ghost", 0, kQM25, true);
+    d.m_bControlChanged = 1;
+    m.Ticks(40);
+    EXPECT_TRUE(m.port.sent.empty());
+    EXPECT_TRUE(m.host.asked.empty());
+}
