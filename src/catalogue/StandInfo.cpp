@@ -27,6 +27,7 @@ void CStandInfo::Reset() {
     m_bControlChanged = 0;
     m_nNoReply = 0;
     m_nRunWait = 0;
+    m_bLastAskFailed = 1;
 
     m_Setting.m_bSaveRecord = 0;
     m_Setting.m_strRecordFile.clear();

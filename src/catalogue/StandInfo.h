@@ -98,6 +98,7 @@ public:
     std::uint8_t m_bControlChanged = 0;    // the command part changed and must be written
     std::uint32_t m_nNoReply = 0;          // 100 ms ticks since the last accepted reply (saturates)
     std::uint32_t m_nRunWait = 0;          // 100 ms ticks a run request has waited for "running"
+    std::uint8_t m_bLastAskFailed = 1;     // 1 = the latest request got no answer, or none was sent yet
     CStandSetting m_Setting;               // record-file and delay settings
     int m_nAddress = 1;                    // Modbus slave address
     int m_nControl[CONTROL_REGS] = {};     // control block mirror, 0x3200 + i

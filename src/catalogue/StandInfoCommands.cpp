@@ -121,7 +121,8 @@ void CStandInfo::CheckRunTimeout() {
 }
 
 std::string CStandInfo::GetStateText() const {
-    if (m_nNoReply > 10) return "without communication";
+    // Silent for more than ten ticks, and the latest request went unanswered.
+    if (m_nNoReply > 10 && m_bLastAskFailed != 0) return "without communication";
     std::string name = GetFaultName();
     if (!name.empty()) return name;
     name = GetAlarmName();

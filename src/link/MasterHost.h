@@ -37,4 +37,6 @@ public:
     // A request to this drive ended without an answer: time-out, or a bad
     // reply after the last resend.
     virtual void OnDriveSilent(CStandInfo& drive) = 0;
+    // A monitor-block reply of this drive was stored in its record.
+    virtual void OnMonitorRead(CStandInfo& /*drive*/) {}
 };

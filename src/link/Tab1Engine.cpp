@@ -397,9 +397,12 @@ void Tab1Core::JudgeFrame(int k)
 
     switch (k) {
     case ReadMonitor:
-        if (!bException)
+        if (!bException) {
             for (int i = 0; i < kMonitorWords; ++i)
                 d.m_nStatus[i] = Word(words + 2 * i);
+            if (m_pHost != nullptr)
+                m_pHost->OnMonitorRead(d);
+        }
         EndRequest(k, REQ_DONE);
         return;
     case ReadMonitorWindow:

@@ -16,6 +16,14 @@ public:
     virtual void FillTree() = 0;
 };
 
+// The main list view as the frame's 100 ms tick uses it.
+class IListView {
+public:
+    virtual ~IListView() = default;
+    // Refreshes the rows from the records (called every 100 ms).
+    virtual void RefreshList() = 0;
+};
+
 // The tab host as the frame's layout and Display commands use it.
 class ITabHost {
 public:
@@ -35,6 +43,7 @@ struct FrameViews {
     QWidget* pManageView = nullptr;
     IDriveTree* pTree = nullptr;   // may be null
     ITabHost* pTabHost = nullptr;  // may be null
+    IListView* pList = nullptr;    // may be null
 };
 
 class IFrameParts {

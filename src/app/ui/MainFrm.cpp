@@ -14,6 +14,7 @@
 #include "app/FrameCommands.h"
 #include "app/FrameMenus.h"
 #include "app/ui/AboutDlg.h"
+#include "app/ui/FrameSupervision.h"
 #include "app/ui/MassageOutput.h"
 #include "app/ui/MyStatusBar.h"
 #include "app/ui/StaticSplitter.h"
@@ -39,6 +40,11 @@ CMainFrame::~CMainFrame()
     // Timers stop before the views they would reach go away.
     if (m_pTimer1 != nullptr) m_pTimer1->stop();
     if (m_pTimer2 != nullptr) m_pTimer2->stop();
+    // The views and pages read the frame's state: they go before it does.
+    delete takeCentralWidget();
+    m_wndSplitter = m_wndSplitter2 = nullptr;
+    m_pLogView = nullptr;
+    m_views = FrameViews{};
 }
 
 bool CMainFrame::OnCreate()
@@ -48,6 +54,8 @@ bool CMainFrame::OnCreate()
     CreateToolBar();
     m_wndStatusBar = new CMyStatusBar(this);
     setStatusBar(m_wndStatusBar);
+    m_pSupervision = new CFrameSupervision(*this);
+    UpdateViewChecks();
     return true;
 }
 
@@ -274,7 +282,7 @@ void CMainFrame::OnCommand(int nCommand)
 
 void CMainFrame::OnConnectionSetup()
 {
-    // The connection wizard and bus scan open here once they exist.
+    if (m_pSupervision != nullptr) m_pSupervision->OnConnectionSetup();
 }
 
 void CMainFrame::OnComTerminal()
@@ -307,25 +315,30 @@ void CMainFrame::OnDisconnect()
     const DisconnectResult out = Disconnect(*this);
     if (out.result != CommandResult::Done) return;
     if (m_views.pTree != nullptr) m_views.pTree->FillTree();
-    emit InverterRemoved(out.pRemoved);
 }
 
-void CMainFrame::ShowRefusal(const char* strText, const char* strCaption)
+void CMainFrame::PostMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
 {
-    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(strCaption),
-                                QString::fromUtf8(strText), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, caption, icon] {
+            auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, this);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        },
+        Qt::QueuedConnection);
 }
 
 void CMainFrame::OnRunInverter()
 {
-    if (RunInverter(*this) == CommandResult::Refused) ShowRefusal(kRunStopLockedText, kRunStopLockedCaption);
+    if (RunInverter(*this) == CommandResult::Refused)
+        PostMessageBox(kRunStopLockedText, kRunStopLockedCaption, QMessageBox::Critical);
 }
 
 void CMainFrame::OnStopInverter()
 {
-    if (StopInverter(*this) == CommandResult::Refused) ShowRefusal(kRunStopLockedText, kRunStopLockedCaption);
+    if (StopInverter(*this) == CommandResult::Refused)
+        PostMessageBox(kRunStopLockedText, kRunStopLockedCaption, QMessageBox::Critical);
 }
 
 void CMainFrame::OnFaultReset() { FaultReset(*this); }
@@ -353,7 +366,7 @@ void CMainFrame::OnAppAbout()
     dialog.exec();
 }
 
-void CMainFrame::OnTimer(int /*nIDEvent*/)
+void CMainFrame::OnTimer(int nIDEvent)
 {
-    // The supervision work of both timers comes here.
+    if (m_pSupervision != nullptr) m_pSupervision->OnTimer(nIDEvent);
 }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <map>
 #include <string>
 
 #include "app/MainFrameState.h"
 #include "app/ui/FrameParts.h"
 
+class CFrameSupervision;
 class CMyStatusBar;
 class CStaticSplitter;
 class MassageOutput;
@@ -57,6 +59,10 @@ public:
     // Timer 1 every 1000 ms, timer 2 every 100 ms.
     virtual void OnTimer(int nIDEvent);
 
+    // A message box with an OK button, opened once the running handler or timer
+    // tick has returned; it never waits.
+    void PostMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
+
     // Panes 4, 5 and 6 show the port name, parity and baud rate of m_CommSet.
     void ShowCommSettings();
 
@@ -72,10 +78,8 @@ public:
     QAction* GetMenuAction(int nCommand) const;
     QAction* GetToolAction(int nCommand) const;
     QTimer* GetTimer(int nIDEvent) const;
-
-signals:
-    // A drive left the list; its record slot is free again.
-    void InverterRemoved(CStandInfo* record);
+    // The supervision run by the timers, with the bus scan and the recorder.
+    CFrameSupervision* GetSupervision() const { return m_pSupervision; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,7 +90,6 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void UpdateViewChecks();
-    void ShowRefusal(const char* strText, const char* strCaption);
 
     IFrameParts* m_parts = nullptr;
     bool m_bCreated = false;
@@ -98,6 +101,7 @@ private:
     FrameViews m_views;
     QTimer* m_pTimer1 = nullptr;
     QTimer* m_pTimer2 = nullptr;
+    CFrameSupervision* m_pSupervision = nullptr;
     std::map<int, QAction*> m_menuActions;
     std::map<int, QAction*> m_toolActions;
 };

@@ -12,6 +12,9 @@ CMyStatusBar::CMyStatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("m_wndStatusBar");
     setSizeGripEnabled(false);
+    // The panes keep their widths; in a window too narrow for them they are cut
+    // off at the right instead of holding the window wide.
+    setMinimumWidth(1);
     const auto panes = StatusPanes();
     for (std::size_t i = 0; i < panes.size(); ++i) {
         auto* label = new QLabel(this);

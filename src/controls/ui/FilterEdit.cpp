@@ -75,6 +75,19 @@ EditKeyStroke StrokeOf(const QKeyEvent& e)
     return key;
 }
 
+// The standard menu's paste entry: named "edit-paste" by newer Qt versions,
+// otherwise told by its text, which carries the shortcut after a tab.
+QAction* PasteActionOf(QMenu& menu)
+{
+    if (auto* pAction = menu.findChild<QAction*>(QStringLiteral("edit-paste")))
+        return pAction;
+    const QString strPaste = QLineEdit::tr("&Paste");
+    for (QAction* pAction : menu.actions())
+        if (pAction->text().section(QLatin1Char('\t'), 0, 0) == strPaste)
+            return pAction;
+    return nullptr;
+}
+
 }  // namespace
 
 CFilterEdit::CFilterEdit(EditFilterKind kind, QWidget* parent) : QLineEdit(parent), m_kind(kind)
@@ -128,9 +141,14 @@ void CFilterEdit::inputMethodEvent(QInputMethodEvent* e)
 void CFilterEdit::contextMenuEvent(QContextMenuEvent* e)
 {
     QMenu* pMenu = createStandardContextMenu();
-    if (QAction* pPaste = pMenu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* pPaste = PasteActionOf(*pMenu)) {
         disconnect(pPaste, &QAction::triggered, nullptr, nullptr);
         connect(pPaste, &QAction::triggered, this, &CFilterEdit::FilteredPaste);
+    } else {
+        // A paste entry we cannot tell would bypass the filter.
+        for (QAction* pAction : pMenu->actions())
+            if (pAction->text().contains(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+                pAction->setEnabled(false);
     }
     pMenu->setAttribute(Qt::WA_DeleteOnClose);
     pMenu->popup(e->globalPos());

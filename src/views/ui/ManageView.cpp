@@ -7,10 +7,12 @@
 #include "app/ui/MainFrm.h"
 #include "app/ui/StaticSplitter.h"
 #include "link/ui/Tab1.h"
+#include "views/ui/FrameMasterHost.h"
 #include "views/ui/Tab2.h"
 #include "views/ui/Tab4.h"
 
-CManageView::CManageView(CMainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+CManageView::CManageView(CMainFrame& frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_pMasterHost(std::make_unique<CFrameMasterHost>(frame))
 {
     setObjectName("CManageView");
     m_tab = new QTabBar(this);
@@ -32,16 +34,21 @@ CManageView::CManageView(CMainFrame& frame, QWidget* parent) : QWidget(parent), 
     m_pageControl = new CTab2(m_frame, this);
     m_pageInfo = new CTab1(m_frame.m_CommSet, this);
     m_pageInfo->setObjectName("CTab1");
+    m_pageInfo->Core().SetHost(m_pMasterHost.get());
     m_pageWave = new CTab4(m_frame, this);
     connect(m_pageInfo, &CTab1::portNotice, this, [this](const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Warning, "note", text, QMessageBox::Ok, window());
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        m_frame.PostMessageBox(text, "note", QMessageBox::Warning);
     });
     m_pageInfo->show();
     m_pageControl->hide();
     m_pageWave->hide();
     PlacePages();
+}
+
+CManageView::~CManageView()
+{
+    // The page's master stops reaching the frame before the host goes.
+    if (m_pageInfo != nullptr) m_pageInfo->Core().SetHost(nullptr);
 }
 
 TabHostView CManageView::GetTabHostView() const

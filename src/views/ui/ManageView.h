@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 #include "app/ui/FrameParts.h"
 #include "views/TabSwitch.h"
 
@@ -12,6 +14,7 @@ class CMainFrame;
 class CTab1;
 class CTab2;
 class CTab4;
+class CFrameMasterHost;
 class QTabBar;
 
 class CManageView : public QWidget, public ITabHost {
@@ -20,6 +23,7 @@ public:
     static constexpr int kTabStripWidth = 25;
 
     CManageView(CMainFrame& frame, QWidget* parent = nullptr);
+    ~CManageView() override;
 
     TabHostView GetTabHostView() const override;
     void SelectTab(int nTab) override;
@@ -40,6 +44,7 @@ private:
     void PlacePages();
 
     CMainFrame& m_frame;
+    std::unique_ptr<CFrameMasterHost> m_pMasterHost;
     QTabBar* m_tab = nullptr;
     CTab1* m_pageInfo = nullptr;
     CTab2* m_pageControl = nullptr;

@@ -2,6 +2,7 @@
 // pseudo-terminal it publishes ("pty /dev/pts/N" on its first line).
 #pragma once
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 #include <string>
@@ -15,8 +16,14 @@ public:
     bool Start(const QStringList& args)
     {
 #ifdef KX_DRIVESIM
+        // The program opens the terminal through a link of its own name:
+        // QSerialPort locks a device under its name, and terminal numbers
+        // come round again while other tests run at the same time.
+        static int s_nSerial = 0;
+        m_link = "/tmp/kx-sim-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                 std::to_string(++s_nSerial);
         m_proc.setProgram(QStringLiteral(KX_DRIVESIM));
-        m_proc.setArguments(args);
+        m_proc.setArguments(QStringList(args) << "--link" << QString::fromStdString(m_link));
         m_proc.setProcessChannelMode(QProcess::SeparateChannels);
         m_proc.start();
         if (!m_proc.waitForStarted(5000)) {
@@ -34,7 +41,7 @@ public:
             m_error = "drivesim printed \"" + line.toStdString() + "\"";
             return false;
         }
-        m_path = line.mid(4).toStdString();
+        m_pty = line.mid(4).toStdString();
         return true;
 #else
         (void)args;
@@ -54,11 +61,15 @@ public:
         }
     }
 
-    const std::string& Path() const { return m_path; }
+    // The link to the terminal, which the program opens.
+    const std::string& Path() const { return m_link; }
+    // The terminal itself.
+    const std::string& Pty() const { return m_pty; }
     const std::string& Error() const { return m_error; }
 
 private:
     QProcess m_proc;
-    std::string m_path;
+    std::string m_link;
+    std::string m_pty;
     std::string m_error;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -27,6 +28,14 @@ public:
         // Hold the slave side open too (never read), so that the master
         // does not report a hang-up before the program opens its port.
         m_slaveFd = ::open(m_path.c_str(), O_RDWR | O_NOCTTY);
+        // The program opens the terminal through a link of its own name:
+        // QSerialPort locks a device under its name, and terminal numbers
+        // come round again while other tests run at the same time.
+        static int s_nSerial = 0;
+        m_link = "/tmp/kx-pty-" + std::to_string(getpid()) + "-" + std::to_string(++s_nSerial);
+        ::unlink(m_link.c_str());
+        if (::symlink(m_path.c_str(), m_link.c_str()) != 0)
+            m_link.clear();
         m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { OnReadable(); });
     }
@@ -34,8 +43,9 @@ public:
     PtyPeer(const PtyPeer&) = delete;
     PtyPeer& operator=(const PtyPeer&) = delete;
 
-    bool Ok() const { return m_fd >= 0 && !m_path.empty(); }
-    const std::string& SlavePath() const { return m_path; }
+    bool Ok() const { return m_fd >= 0 && !m_path.empty() && !m_link.empty(); }
+    // What the program opens: a symbolic link to the slave side.
+    const std::string& SlavePath() const { return m_link; }
 
     // Called with everything received so far (the test clears it).
     std::function<void(std::vector<uint8_t>&)> onRequest;
@@ -56,6 +66,8 @@ public:
             ::close(m_slaveFd);
         m_fd = -1;
         m_slaveFd = -1;
+        if (!m_link.empty())
+            ::unlink(m_link.c_str());
     }
 
 private:
@@ -76,5 +88,6 @@ private:
     int m_fd = -1;
     int m_slaveFd = -1;
     std::string m_path;
+    std::string m_link;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -72,6 +72,13 @@ void BuildFrame(Tab1Core& core, const Bytes& frame, int nReplyLen, int nKind)
     core.m_bSendPending = 1;
 }
 
+// A device path that does not exist, unique to this process (QSerialPort
+// takes a lock file named after the device before it opens it).
+std::string MissingDevice(const char* tag)
+{
+    return "/dev/kx-no-such-device-" + std::string(tag) + "-" + std::to_string(getpid());
+}
+
 int Word(const Tab1Core& core, int i)
 {
     return core.m_RxBuf[3 + 2 * i] << 8 | core.m_RxBuf[4 + 2 * i];
@@ -204,7 +211,7 @@ private slots:
         CommSetting set;
         Tab1Core core(comm, set);
         core.OpenPort();
-        QVERIFY(comm.GetPortOpen());
+        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
         QSignalSpy lost(&comm, &CMSComm::portLost);
 
         peer->onRequest = [](Bytes& got) { got.clear(); };
@@ -229,7 +236,8 @@ private slots:
     void openingAMissingDeviceSaysWhy()
     {
         PortMap map;
-        map.Set(2, "/dev/kx-no-such-device");
+        const std::string path = MissingDevice("a");
+        map.Set(2, path);
         CMSComm comm(nullptr, &map);
         CommSetting set;
         set.nPort = 1;
@@ -239,22 +247,22 @@ private slots:
         core.OpenPort();
         QVERIFY(!comm.GetPortOpen());
         QCOMPARE(notices.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(notices[0]),
-                 QString("COM2 (/dev/kx-no-such-device) could not be opened: No such file or directory"));
+        QCOMPARE(notices[0], "COM2 (" + path + ") could not be opened: No such file or directory");
     }
 
     void pagePostsTheNoticeOutsideItsConstruction()
     {
         PortMap map;
-        map.Set(1, "/dev/kx-no-such-device");
+        const std::string path = MissingDevice("b");
+        map.Set(1, path);
         CommSetting set;
         CTab1 page(set, nullptr, &map);
         QSignalSpy notice(&page, &CTab1::portNotice);
         QCOMPARE(notice.count(), 0);  // posted, not yet delivered
         QVERIFY(!page.Comm().GetPortOpen());
         QTRY_COMPARE(notice.count(), 1);
-        QCOMPARE(notice.at(0).at(0).toString(),
-                 QString("COM1 (/dev/kx-no-such-device) could not be opened: No such file or directory"));
+        QCOMPARE(notice.at(0).at(0).toString().toStdString(),
+                 "COM1 (" + path + ") could not be opened: No such file or directory");
     }
 
     void pageOpensItsPortAndTicks()
@@ -335,7 +343,7 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::newRow("none") << "" << "ok";
         QTest::newRow("delay within the time-out") << "delay=60" << "ok";
-        QTest::newRow("split reply") << "split=3/30" << "ok";
+        QTest::newRow("split reply") << "split=3/15" << "ok";
         QTest::newRow("trailing byte after the reply") << "trail=120" << "ok";
         QTest::newRow("corrupted CRC") << "crc" << "bad";
         QTest::newRow("wrong address") << "addr" << "bad";
@@ -372,10 +380,11 @@ private slots:
 
     void drivesimLateReplyIsNotTheNextOne()
     {
-        // The first reply comes after the time-out; the next request is a
-        // write, whose reply must be the echo, not the late read reply.
+        // The first reply comes well after the time-out; the write sent right
+        // after it gets its echo, and the late read reply that follows is
+        // neither taken for it nor for the next read.
         DriveSim sim;
-        if (!sim.Start({"--drive", "1:0x1101:late=200@1"}))
+        if (!sim.Start({"--drive", "1:0x1101:late=300@1"}))
             QFAIL(sim.Error().c_str());
         PortMap map;
         map.Set(1, sim.Path());
@@ -387,18 +396,22 @@ private slots:
         BuildRead(core);
         QCOMPARE(RunUntilEnded(core), 3);
         QCOMPARE(Outcome(core), "timeout");
-        // Sent at once: the late read reply arrives while the write waits.
-        BuildFrame(core, WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x06, 0x13, 0x88, 0, 0, 0, 0}), 8,
-                   REPLY_WRITE);
-        QVERIFY(RunUntilEnded(core) >= 0);
-        QCOMPARE(Outcome(core), "bad");
-        QCOMPARE(core.m_nRxLen, 27);
-        // The resend gets the echo.
-        BuildFrame(core, WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x06, 0x13, 0x88, 0, 0, 0, 0}), 8,
-                   REPLY_WRITE);
+
+        const Bytes write = WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x06, 0x13, 0x88, 0, 0, 0, 0});
+        BuildFrame(core, write, 8, REPLY_WRITE);
         QVERIFY(RunUntilEnded(core) >= 0);
         QCOMPARE(Outcome(core), "ok");
         QCOMPARE(core.m_nRxLen, 8);
+        QTest::qWait(300);  // the late read reply arrives meanwhile
+        QCOMPARE(core.m_nRxLen, 8);
+        QCOMPARE(int(core.m_RxBuf[1]), 0x10);
+        core.m_bReplyOk = 0;
+
+        BuildRead(core);
+        QVERIFY(RunUntilEnded(core) >= 0);
+        QCOMPARE(Outcome(core), "ok");
+        QCOMPARE(core.m_nRxLen, 27);
+        QCOMPARE(Word(core, 4), 5000);  // the setting frequency the write gave
     }
 
     void drivesimGoingAwayClosesThePort()

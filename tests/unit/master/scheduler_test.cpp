@@ -1,1 +1,648 @@
+// The request scheduler tick by tick: visits, operations and their outcomes,
+// the event log and the progress control.
 #include "MasterFixture.h"
+
+#include <algorithm>
+
+using namespace mastertest;
+
+namespace {
+
+// Registers of the frames sent from `from` on, in order.
+std::vector<int> Regs(const Master& m, size_t from = 0)
+{
+    std::vector<int> regs;
+    for (size_t i = from; i < m.port.sent.size(); ++i)
+        regs.push_back(Reg(m.port.sent[i].bytes));
+    return regs;
+}
+
+// Every parameter of the drive's set equals the simulator's register.
+void ExpectParamsEqualSim(const CStandInfo& d, drivesim::Drive& sim)
+{
+    int checked = 0;
+    for (int g = 0; g < d.GetGroupCount(); ++g)
+        for (int i = 0; i < d.GetGroupSize(g); ++i) {
+            uint16_t w = 0;
+            ASSERT_TRUE(sim.Peek(static_cast<uint16_t>((g << 8) | i), w));
+            ASSERT_EQ(d.GetParam(g, i) & 0xFFFF, w) << d.GetParamCode(g, i);
+            ++checked;
+        }
+    EXPECT_GT(checked, 0);
+}
+
+int IndexOfLog(const FakeHost& h, const std::string& text)
+{
+    for (size_t i = 0; i < h.logs.size(); ++i)
+        if (h.logs[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Exception replies to every request at these registers.
+void Refuse(Master& m, std::map<int, int> codes)
+{
+    m.port.intercept = [codes](const Bytes& req) -> std::optional<Bytes> {
+        auto it = codes.find(Reg(req));
+        if (it == codes.end())
+            return std::nullopt;
+        return Bytes{req[0], static_cast<uint8_t>(req[1] | 0x80), static_cast<uint8_t>(it->second)};
+    };
+}
+
+}  // namespace
+
+TEST(Scheduler, OneIdleDriveIsPolledEverySecondTick)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(12);
+    ASSERT_EQ(m.port.sent.size(), 6u);
+    for (size_t i = 0; i < m.port.sent.size(); ++i) {
+        EXPECT_EQ(m.port.sent[i].nTick, static_cast<int>(2 * i));
+        EXPECT_EQ(Reg(m.port.sent[i].bytes), 0x3210);
+    }
+    EXPECT_EQ(m.host.logs, std::vector<std::string>{"pump enter into normal standby condition."});
+    EXPECT_EQ(d.m_strCondition, "normal standby");
+    EXPECT_EQ(d.m_nNoReply, 0u);
+    EXPECT_EQ(m.host.frame.m_bPortOK, 1);
+}
+
+TEST(Scheduler, NewDriveIsPolledReadBackAndUploaded)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    sim->Poke(0x3201, 4321);
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
+    const int uploadTicks = m.nTick;
+
+    const std::vector<int> regs = Regs(m);
+    ASSERT_GE(regs.size(), 3u);
+    EXPECT_EQ(regs[0], 0x3210);
+    EXPECT_EQ(regs[1], 0x3200);
+    EXPECT_EQ(regs[2], 0x0000);
+    EXPECT_EQ(d.m_nControl[1], 4321);
+    ExpectParamsEqualSim(d, *sim);
+    for (int flat = 0; flat < CStandInfo::PARAM_VALUES; ++flat)
+        ASSERT_EQ(d.m_bParamUnread[flat], 0) << flat;
+
+    EXPECT_EQ(m.host.ranges, (std::vector<std::pair<int, int>>{{0, 18}}));
+    ASSERT_FALSE(m.host.positions.empty());
+    EXPECT_EQ(m.host.positions.back(), 18);
+    const int start = IndexOfLog(m.host, "pump start lead-in datas.");
+    const int end = IndexOfLog(m.host, "pump finishing all lead-in datas.");
+    EXPECT_GE(start, 0);
+    EXPECT_GT(end, start);
+    // 34 reads of two ticks each, plus the poll, the read-back and the turns between.
+    EXPECT_LE(uploadTicks, 75);
+    EXPECT_EQ(m.port.sent.size(), 2u + 34u);
+}
+
+TEST(Scheduler, SeriesWithoutParameterSetLoadsAndDownloadsWithoutTraffic)
+{
+    Master m;
+    m.AddSimDrive(2, kQM35);
+    CStandInfo& d = m.AddListed("fan", 2, kQM35, true);
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 20));
+    d.m_bReqDownload = 1;
+    m.Ticks(20);
+    for (const auto& s : m.port.sent)
+        EXPECT_TRUE(Reg(s.bytes) == 0x3210 || Reg(s.bytes) == 0x3200) << Hex(s.bytes);
+    for (const char* text : {"fan start lead-in datas.", "fan finishing all lead-in datas.",
+                             "fan Start input all functuion datas into inverter.",
+                             "fan Finishing all parameters inputting operation"})
+        EXPECT_EQ(m.host.CountLog(text), 1) << text;
+    EXPECT_TRUE(m.host.ranges.empty());
+    EXPECT_EQ(d.m_bReqDownload, 0);
+}
+
+TEST(Scheduler, DownloadWritesEveryValueInBlocksOfNine)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    // New values within their limits: each parameter's default, then a few
+    // changed where the drive accepts them.
+    sim->Poke(0x0105, 0);
+    d.SetParamRaw(1, 1, 5);
+    d.SetParamRaw(123, 0, 2);
+    m.Ticks(4);
+    const size_t from = m.port.sent.size();
+    d.m_bReqDownload = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 400));
+    std::vector<int> group1;
+    int blocks = 0;
+    for (size_t i = from; i < m.port.sent.size(); ++i) {
+        const Bytes& f = m.port.sent[i].bytes;
+        if (Func(f) != 0x10)
+            continue;
+        ++blocks;
+        if ((Reg(f) >> 8) == 1)
+            group1.push_back(Count(f));
+    }
+    EXPECT_EQ(group1, (std::vector<int>{9, 9, 9, 9, 4}));
+    EXPECT_EQ(blocks, 97);
+    EXPECT_EQ(m.host.ranges.back(), (std::pair<int, int>{0, 19}));
+    EXPECT_EQ(m.host.positions.back(), 19);
+    EXPECT_TRUE(m.host.HasLog("pump Start input all functuion datas into inverter."));
+    uint16_t w = 0;
+    ASSERT_TRUE(sim->Peek(0x0105, w));
+    EXPECT_EQ(w, 1);
+    ASSERT_TRUE(sim->Peek(0x0002, w));
+    EXPECT_EQ(w, 123);
+}
+
+TEST(Scheduler, FailedAndRefusedDownloadBlocksAreLoggedAndTheDownloadGoesOn)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    // The second block of group 1 is refused, the first of group 2 never answered.
+    m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
+        if (Func(req) == 0x10 && Reg(req) == 0x0109)
+            return Bytes{req[0], 0x90, 0x03};
+        if (Func(req) == 0x10 && Reg(req) == 0x0200)
+            return Bytes{};
+        return std::nullopt;
+    };
+    d.SetParamRaw(2, 1, 20);
+    d.m_bReqDownload = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 400));
+    EXPECT_EQ(m.host.CountLog("F1-09 Write failed"), 1);
+    EXPECT_EQ(m.host.CountLog("F2-00 Write failed"), 1);
+    int frames0200 = 0;
+    for (const auto& s : m.port.sent)
+        frames0200 += Func(s.bytes) == 0x10 && Reg(s.bytes) == 0x0200;
+    EXPECT_EQ(frames0200, 1);  // a time-out is not resent
+    uint16_t w = 0;
+    ASSERT_TRUE(sim->Peek(0x0114, w));
+    EXPECT_EQ(w, 2);  // the block after the refused one was written
+}
+
+TEST(Scheduler, RefusedUploadBlocksAreLoggedMarkedAndLeftOutOfTheDownload)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    Refuse(m, {{0x0420, 2}});  // group 4, second block of 32
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
+    EXPECT_EQ(m.host.CountLog("F4-32 Read refused, exception 2"), 1);
+    for (int i = 0; i < d.GetGroupSize(4); ++i)
+        EXPECT_EQ(d.m_bParamUnread[d.GetFlatIndex(4, i)], (i >= 32 && i < 64) ? 1 : 0) << i;
+
+    const size_t from = m.port.sent.size();
+    d.m_bReqDownload = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 400));
+    for (size_t i = from; i < m.port.sent.size(); ++i) {
+        const Bytes& f = m.port.sent[i].bytes;
+        if (Func(f) != 0x10 || (Reg(f) >> 8) != 4)
+            continue;
+        const int first = Reg(f) & 0xFF;
+        const int last = first + Count(f) - 1;
+        EXPECT_TRUE(last < 32 || first >= 64) << first << ".." << last;
+    }
+    EXPECT_TRUE(m.host.HasLog("pump 32 parameters never read from the inverter were not written."));
+}
+
+TEST(Scheduler, FailedUploadIsAskedForAgainAtMostThreeTimes)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
+        if (Reg(req) == 0x0200)
+            return Bytes{};  // never answered
+        return std::nullopt;
+    };
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    m.Ticks(300);
+    EXPECT_EQ(m.host.CountLog("pump start lead-in datas."), 3);
+    EXPECT_EQ(m.host.CountLog("pump lead-in datas failed, asked for again later."), 2);
+    EXPECT_EQ(m.host.CountLog("pump lead-in datas failed and were given up."), 1);
+    EXPECT_EQ(d.m_bParamsLoaded, 0);
+    // Polling goes on.
+    EXPECT_EQ(Reg(m.port.sent.back().bytes), 0x3210);
+
+    // The drive answers again: an upload asked for anew finishes.
+    m.port.intercept = nullptr;
+    d.m_bReqUpload = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
+}
+
+TEST(Scheduler, RunCommandIsWrittenAndReported)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    d.SetCommFrequency(2000);
+    d.RunStop(true);
+    d.SetDirection(false);
+    ASSERT_TRUE(m.TickUntil([&] { return d.IsRunning(); }, 100));
+    EXPECT_EQ(m.host.runAccepted, std::vector<std::string>{"pump"});
+    EXPECT_GT(sim->OutputFrequency(), 0);
+    EXPECT_TRUE(m.TickUntil([&] { return d.GetOutFrequency() == 2000; }, 400));
+}
+
+TEST(Scheduler, FaultResetIsWrittenTwice)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    sim->InjectFault(3);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    d.SetReset(true);
+    m.Ticks(20);
+    std::vector<int> words;
+    for (const auto& s : m.port.sent)
+        if (Func(s.bytes) == 0x10 && Reg(s.bytes) == 0x3200)
+            words.push_back((s.bytes[7] << 8) | s.bytes[8]);
+    EXPECT_EQ(words, (std::vector<int>{CW_FAULT_RESET, 0}));
+    EXPECT_EQ(d.m_nControl[0] & CW_FAULT_RESET, 0);
+    EXPECT_FALSE(d.IsFault());
+}
+
+TEST(Scheduler, FaultWithRunSetWithdrawsTheRunRequest)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.m_nControl[0] = 0x001F;
+    m.Ticks(4);
+    sim->InjectFault(5);
+    m.Ticks(10);
+    std::vector<int> words;
+    for (const auto& s : m.port.sent)
+        if (Func(s.bytes) == 0x10 && Reg(s.bytes) == 0x3200)
+            words.push_back((s.bytes[7] << 8) | s.bytes[8]);
+    EXPECT_EQ(words, std::vector<int>{0x001E});
+    EXPECT_TRUE(m.host.HasLog("pump enter into " + d.GetFaultName() + " condition."));
+}
+
+TEST(Scheduler, FailedControlWriteIsSentAgainAtThreeVisitsThenGivenUp)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
+        if (Func(req) == 0x10)
+            return Bytes{};
+        return std::nullopt;
+    };
+    d.SetReset(true);
+    m.Ticks(60);
+    int writes = 0;
+    for (const auto& s : m.port.sent)
+        writes += Func(s.bytes) == 0x10;
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(m.host.CountLog("pump control write failed three times and was given up."), 1);
+    EXPECT_EQ(d.m_nControl[0] & CW_FAULT_RESET, 0);
+    EXPECT_EQ(d.m_bControlChanged, 0);
+    EXPECT_EQ(m.host.silent.size(), 3u);
+}
+
+TEST(Scheduler, RefusedControlWriteIsLoggedAndNotRetried)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    Refuse(m, {{0x3200, 4}});
+    d.RunStop(true);
+    m.Ticks(30);
+    int writes = 0;
+    for (const auto& s : m.port.sent)
+        writes += Func(s.bytes) == 0x10;
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(m.host.logs.back(), "pump control write refused, exception 4");
+    EXPECT_TRUE(m.host.runAccepted.empty());
+}
+
+TEST(Scheduler, EepromSaveIsARequestOfItsOwn)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(4);
+    d.SetCommFrequency(3000);  // a command block waits
+    d.m_bSaveEeprom = 1;       // and the save, with the flag the dialog raises
+    d.m_bControlChanged = 1;
+    m.Ticks(20);
+    std::vector<int> writes;
+    for (const auto& s : m.port.sent)
+        if (Func(s.bytes) == 0x10)
+            writes.push_back(Reg(s.bytes));
+    std::sort(writes.begin(), writes.end());
+    EXPECT_EQ(writes, (std::vector<int>{0x3200, 0x3209}));
+    EXPECT_EQ(sim->Counters().nSaves, 1u);
+    uint16_t w = 0;
+    ASSERT_TRUE(sim->Peek(0x3201, w));
+    EXPECT_EQ(w, 3000);
+}
+
+TEST(Scheduler, ParameterWritesWaitForTheUploadAndUseTheirOwnQueue)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump start lead-in datas."); }, 20));
+    m.Ticks(3);
+    // Edited during the upload: two parameters, then the page moves on.
+    d.SetParamRaw(7, 1, 5);
+    ASSERT_TRUE(d.QueueParamWrite(1, 5));
+    d.SetParamRaw(5, 0, 2);
+    ASSERT_TRUE(d.QueueParamWrite(0, 2));
+    d.m_bSaveEeprom = 1;
+    m.host.frame.m_nCurGroup = 3;
+    m.host.frame.m_nEditParam = 9;
+    ASSERT_TRUE(m.TickUntil([&] { return d.GetParamWriteCount() == 0 && d.m_bSaveEeprom == 0 && m.nTick > 100; }, 300));
+    const int loaded = IndexOfLog(m.host, "pump finishing all lead-in datas.");
+    ASSERT_GE(loaded, 0);
+    std::vector<int> writes;
+    for (const auto& s : m.port.sent)
+        if (Func(s.bytes) == 0x10)
+            writes.push_back(Reg(s.bytes));
+    EXPECT_EQ(writes, (std::vector<int>{0x0105, 0x0002, 0x3209}));
+    // None went out before the last read of the upload (group 18).
+    size_t lastRead = 0, firstWrite = m.port.sent.size();
+    for (size_t i = 0; i < m.port.sent.size(); ++i) {
+        if (Func(m.port.sent[i].bytes) == 0x03 && (Reg(m.port.sent[i].bytes) >> 8) == 18)
+            lastRead = std::max(lastRead, i);
+        if (Func(m.port.sent[i].bytes) == 0x10)
+            firstWrite = std::min(firstWrite, i);
+    }
+    EXPECT_LT(lastRead, firstWrite);
+    uint16_t w = 0;
+    ASSERT_TRUE(sim->Peek(0x0105, w));
+    EXPECT_EQ(w, 7);
+    ASSERT_TRUE(sim->Peek(0x0002, w));
+    EXPECT_EQ(w, 5);
+}
+
+TEST(Scheduler, RefusedOrFailedParameterWriteIsReadBack)
+{
+    struct Case {
+        const char* name;
+        std::optional<Bytes> reply;  // to the write; nullopt: the drive's own
+        const char* log;
+    };
+    const Case cases[] = {
+        {"refused", Bytes{1, 0x90, 0x03}, "F0-02 Write refused, exception 3"},
+        {"no answer", Bytes{}, "F0-02 Write failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        sim->Poke(0x0002, 11);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(4);
+        const std::optional<Bytes> reply = c.reply;
+        m.port.intercept = [reply](const Bytes& req) -> std::optional<Bytes> {
+            if (Func(req) == 0x10 && Reg(req) == 0x0002)
+                return reply;
+            return std::nullopt;
+        };
+        d.SetParamRaw(99, 0, 2);
+        ASSERT_TRUE(d.QueueParamWrite(0, 2));
+        m.Ticks(20);
+        EXPECT_EQ(m.host.CountLog(c.log), 1);
+        EXPECT_EQ(d.GetParam(0, 2), 11);  // the drive's value, read back
+        EXPECT_EQ(d.GetParamWriteCount(), 0);
+        int writes = 0;
+        for (const auto& s : m.port.sent)
+            writes += Func(s.bytes) == 0x10;
+        EXPECT_EQ(writes, 1);
+    }
+}
+
+TEST(Scheduler, MonitorWindowIsCutAtItsGroupsEnd)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.m_nWindowGroup = 0;
+    d.m_nWindowIndex = 14;  // group 0 has 16 parameters
+    d.m_nWindowLength = 10;
+    sim->Poke(0x000E, 1400);
+    sim->Poke(0x000F, 1500);
+    d.m_nParam[16] = -5;  // first parameter of group 1
+    m.Ticks(10);
+    int windows = 0;
+    for (const auto& s : m.port.sent)
+        if (Reg(s.bytes) == 0x000E) {
+            EXPECT_EQ(Count(s.bytes), 2);
+            ++windows;
+        }
+    EXPECT_GE(windows, 2);
+    EXPECT_EQ(d.GetParam(0, 14), 1400);
+    EXPECT_EQ(d.GetParam(0, 15), 1500);
+    EXPECT_EQ(d.m_nParam[16], -5);
+}
+
+TEST(Scheduler, GroupOrWindowOutsideTheSetIsNotSent)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.m_nWindowGroup = 19;
+    d.m_nWindowLength = 4;
+    m.host.frame.m_nCurPage = PageParameters;
+    m.host.frame.m_nCurGroup = 25;
+    m.Ticks(150);
+    for (const auto& s : m.port.sent)
+        EXPECT_EQ(Reg(s.bytes), 0x3210) << Hex(s.bytes);
+}
+
+TEST(Scheduler, GroupOnShowIsRefreshedOnlyForTheCurrentDriveOnTheParameterPage)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddSimDrive(2, kQM25);
+    m.AddLoaded("a", 1, kQM25);
+    CStandInfo& b = m.AddLoaded("b", 2, kQM25);
+    MainFrameState& f = m.host.frame;
+    f.m_nCurInverter = 1;
+    f.m_nCurPage = PageParameters;
+    f.m_nCurGroup = 2;
+    m.line.Find(2)->Poke(0x0203, 77);
+    m.Ticks(200);
+    std::vector<int> ticks;
+    for (const auto& s : m.port.sent)
+        if (Reg(s.bytes) == 0x0200) {
+            EXPECT_EQ(s.bytes[0], 2);
+            EXPECT_EQ(Count(s.bytes), 25);
+            ticks.push_back(s.nTick);
+        }
+    ASSERT_GE(ticks.size(), 3u);
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i] - ticks[i - 1], 51);
+    EXPECT_EQ(b.GetParam(2, 3), 77);
+
+    f.m_nCurPage = PageMonitor;
+    const size_t from = m.port.sent.size();
+    m.Ticks(200);
+    for (size_t i = from; i < m.port.sent.size(); ++i)
+        EXPECT_NE(Reg(m.port.sent[i].bytes), 0x0200);
+}
+
+TEST(Scheduler, TwoDrivesArePolledInTurnAndTheBlockGoesToTheNextIdleVisit)
+{
+    drivesim::LineConfig lc{115200};
+    lc.nFreeArea = 100;
+    Master m(lc);
+    m.AddSimDrive(1, kQM25);
+    m.AddSimDrive(2, kQM150);
+    m.AddLoaded("a", 1, kQM25);
+    m.AddLoaded("b", 2, kQM150);
+    m.Ticks(8);
+    std::vector<int> addresses;
+    for (const auto& s : m.port.sent)
+        addresses.push_back(s.bytes[0]);
+    EXPECT_EQ(addresses, (std::vector<int>{1, 2, 1, 2}));
+    // Drive b was polled last: its idle visit comes next and takes the block.
+    MainFrameState& f = m.host.frame;
+    f.m_nWaveAddress = 0x4000;
+    f.m_nWaveLength = 10;
+    f.m_bWaveBusy = 1;
+    f.m_bWaveStart = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 20));
+    for (const auto& s : m.port.sent)
+        if (Reg(s.bytes) == 0x4000) {
+            EXPECT_EQ(s.bytes[0], 2);
+        }
+}
+
+TEST(Scheduler, RemovedDriveTakesItsOperationWithIt)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddSimDrive(2, kQM25);
+    CStandInfo& a = m.AddListed("a", 1, kQM25, true);
+    CStandInfo& b = m.AddLoaded("b", 2, kQM25);
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("a start lead-in datas."); }, 20));
+    m.Ticks(5);
+    ASSERT_TRUE(m.host.frame.RemoveInverterAt(0));
+    const size_t from = m.port.sent.size();
+    m.Ticks(1);
+    EXPECT_TRUE(m.host.HasLog("a removed from the list, lead-in datas cancelled."));
+    m.Ticks(20);
+    for (size_t i = from; i < m.port.sent.size(); ++i) {
+        EXPECT_EQ(m.port.sent[i].bytes[0], 2) << Hex(m.port.sent[i].bytes);
+        EXPECT_EQ(Reg(m.port.sent[i].bytes), 0x3210);
+    }
+    EXPECT_EQ(b.m_bParamsLoaded, 1);
+    EXPECT_EQ(a.m_bParamsLoaded, 0);
+    EXPECT_FALSE(m.host.HasLog("b finishing all lead-in datas."));
+}
+
+TEST(Scheduler, OperationIsNotContinuedOnARecordThatWasReused)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddSimDrive(3, kQM150);
+    m.AddListed("a", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("a start lead-in datas."); }, 20));
+    m.Ticks(3);
+    // Between two ticks: a leaves, c is added into the same slot.
+    ASSERT_TRUE(m.host.frame.RemoveInverterAt(0));
+    CStandInfo& c = m.AddListed("c", 3, kQM150, false);
+    m.Ticks(30);
+    EXPECT_TRUE(m.host.HasLog("a removed from the list, lead-in datas cancelled."));
+    EXPECT_EQ(c.m_bParamsLoaded, 0);
+    EXPECT_FALSE(m.host.HasLog("c finishing all lead-in datas."));
+    EXPECT_EQ(Reg(m.port.sent.back().bytes), 0x3210);
+    EXPECT_EQ(m.port.sent.back().bytes[0], 3);
+}
+
+TEST(Scheduler, ListShorterThanTheCursorStartsAgainAtTheFirstDrive)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddSimDrive(2, kQM25);
+    m.AddLoaded("a", 1, kQM25);
+    m.AddLoaded("b", 2, kQM25);
+    m.Ticks(3);  // a polled, its idle visit moved the cursor to b, b polled
+    ASSERT_EQ(m.core.m_nPoll, 1);
+    ASSERT_TRUE(m.host.frame.RemoveInverterAt(1));
+    m.Ticks(6);
+    EXPECT_EQ(m.core.m_nPoll, 0);
+    EXPECT_EQ(m.port.sent.back().bytes[0], 1);
+}
+
+TEST(Scheduler, PortResetDropsTheOperationWithoutLeavingAnythingStuck)
+{
+    {
+        // An upload: logged, asked for again, finished once the port is back.
+        Master m;
+        m.AddSimDrive(1, kQM25);
+        CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+        ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump start lead-in datas."); }, 20));
+        m.Ticks(6);
+        m.port.Unplug();
+        m.Ticks(3);
+        EXPECT_EQ(m.host.frame.m_bPortOK, 0);
+        EXPECT_TRUE(m.host.HasLog("pump lead-in datas stopped: the serial port was closed."));
+        EXPECT_EQ(d.m_bReqUpload, 1);
+        m.host.frame.m_bReopenPort = 1;
+        ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
+        EXPECT_EQ(m.host.frame.m_bPortOK, 1);
+    }
+    {
+        // A register-block read: the wave page's busy flag is cleared.
+        drivesim::LineConfig lc{115200};
+        lc.nFreeArea = 1000;
+        Master m(lc);
+        m.AddSimDrive(1, kQM25);
+        m.AddLoaded("pump", 1, kQM25);
+        MainFrameState& f = m.host.frame;
+        f.m_nWaveAddress = 0x4000;
+        f.m_nWaveLength = 1000;
+        f.m_bWaveBusy = 1;
+        f.m_bWaveStart = 1;
+        ASSERT_TRUE(m.TickUntil([&] { return f.m_nWaveDone >= 60; }, 40));
+        m.port.Unplug();
+        m.Ticks(2);
+        EXPECT_EQ(f.m_bWaveBusy, 0);
+    }
+    {
+        // A download: logged.
+        Master m;
+        m.AddSimDrive(1, kQM25);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(2);
+        d.m_bReqDownload = 1;
+        m.Ticks(10);
+        m.core.ClosePort();
+        m.Ticks(2);
+        EXPECT_TRUE(m.host.HasLog("pump parameters inputting operation stopped: the serial port was closed."));
+        EXPECT_FALSE(m.host.HasLog("pump Finishing all parameters inputting operation"));
+    }
+}
+
+TEST(Scheduler, EmptyListHandsScanRequestsOverAndReopensThePort)
+{
+    Master m;
+    m.AddSimDrive(4, kQM250);
+    m.port.Unplug();
+    m.Ticks(2);
+    EXPECT_EQ(m.host.frame.m_bPortOK, 0);
+    m.host.frame.m_bReopenPort = 1;
+    m.Ticks(2);
+    EXPECT_EQ(m.host.frame.m_bPortOK, 1);
+    EXPECT_EQ(m.core.m_nPoll, 0);
+    ScanState& scan = m.host.frame.m_Scan;
+    scan.bScanning = 1;
+    scan.bScanRequest = 1;
+    scan.nStartAddr = 3;
+    ASSERT_TRUE(m.TickUntil([&] { return scan.bNoReply == 1; }, 10));
+    scan.bNoReply = 0;
+    scan.nTried = 1;
+    scan.bScanRequest = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1; }, 10));
+    EXPECT_EQ(scan.nFoundAddr, 4);
+    EXPECT_EQ(scan.nIdent[5], kQM250);
+}

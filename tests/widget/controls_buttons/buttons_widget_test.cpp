@@ -97,6 +97,15 @@ struct Page {
         host.activateWindow();
     }
     bool Ready() { return QTest::qWaitForWindowActive(&host); }
+
+    // Moves the pointer onto the button; first off it, as the toolkit drops a
+    // move to where the pointer already is.
+    void Hover(QPoint at = QPoint())
+    {
+        QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
+        QTest::mouseMove(button, at.isNull() ? button->rect().center() : at);
+    }
+    void Unhover() { QTest::mouseMove(&host, QPoint(host.width() - 3, host.height() - 3)); }
 };
 
 class RecordingObject : public QObject {
@@ -122,7 +131,10 @@ private slots:
     void initTestCase()
     {
         QApplication::setPalette(TestPalette());
-        QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        // Aliased text, so that caption pixels carry the text colour exactly.
+        QFont font(QStringLiteral("Liberation Sans"), 9);
+        font.setStyleStrategy(QFont::NoAntialias);
+        QApplication::setFont(font);
     }
 
     void cleanup()
@@ -146,7 +158,7 @@ private slots:
         COwnerButton* b = page.button;
         const QPoint centre = b->rect().center();
         if (state == "hovered")
-            QTest::mouseMove(b, centre);
+            page.Hover();
         else if (state == "pressed")
             QTest::mousePress(b, Qt::LeftButton, {}, centre);
         else if (state == "focused")
@@ -206,7 +218,7 @@ private slots:
         QVERIFY(page.Ready());
         COwnerButton* b = page.button;
         const QPoint centre = b->rect().center();
-        QTest::mouseMove(b, centre);
+        page.Hover();
         const QRect lit = BoxOf(b->grab().toImage(), kText);
         QTest::mousePress(b, Qt::LeftButton, {}, centre);
         const QRect pressed = BoxOf(b->grab().toImage(), kText);
@@ -252,7 +264,9 @@ private slots:
         };
         QList<Px> expected;
         if (state == "pressed") {
-            expected = {{0, 0, kDark}, {w - 1, h - 1, kDark}, {1, 1, kFace}, {3, h / 2, kFace}};
+            // The press takes the focus: the black frame, the pressed frame inside.
+            expected = {{0, 0, kBlack}, {w - 1, h - 1, kBlack}, {1, 1, kDark},
+                        {w - 2, h - 2, kDark}, {2, 2, kFace}, {3, h / 2, kFace}};
         } else if (state == "focused" || state == "default") {
             // Black frame, the raised border one pixel inside.
             expected = {{0, 0, kBlack},        {w - 1, h - 1, kBlack},  {1, 1, kLight},
@@ -280,15 +294,15 @@ private slots:
         Page page(true);
         QVERIFY(page.Ready());
         COwnerButton* b = page.button;
-        QTest::mouseMove(b, b->rect().center());
+        page.Hover();
         QVERIFY(b->m_bHover);
         QCOMPARE(Name(Pixel(b->grab().toImage(), 3, 13)), Name(kHoverFace));
-        QTest::mouseMove(&page.host, QPoint(200, 110));
+        page.Unhover();
         QVERIFY(!b->m_bHover);
         QCOMPARE(Name(Pixel(b->grab().toImage(), 3, 13)), Name(kPageFill));
 
         // Losing the focus ends the highlight too.
-        QTest::mouseMove(b, b->rect().center());
+        page.Hover();
         b->setFocus();
         QVERIFY(b->m_bHover);
         page.edit->setFocus();
@@ -325,8 +339,10 @@ private slots:
         Page page(true);
         QVERIFY(page.Ready());
         QSignalSpy clicks(page.button, &QAbstractButton::clicked);
-        const QPoint c = page.button->rect().center();
-        QTest::mouseDClick(page.button, Qt::LeftButton, {}, c);
+        // Through the window, as the platform delivers it: press, release,
+        // press, release, the second press turned into a double-click.
+        const QPoint c = page.button->mapTo(&page.host, page.button->rect().center());
+        QTest::mouseDClick(page.host.windowHandle(), Qt::LeftButton, {}, c);
         QCOMPARE(clicks.count(), 2);
     }
 
@@ -346,7 +362,8 @@ private slots:
         // The button's own focus moves on to the next control when it is disabled.
         page.button->setFocus();
         QVERIFY(page.button->hasFocus());
-        QTest::mouseMove(page.button, page.button->rect().center());
+        page.Hover();
+        QVERIFY(page.button->m_bHover);
         page.button->setEnabled(false);
         QVERIFY(!page.button->hasFocus());
         QVERIFY(QApplication::focusWidget() != nullptr);
@@ -363,7 +380,8 @@ private slots:
         b->click();
         QVERIFY(b->IsChecked());
         const QImage img = b->grab().toImage();
-        QCOMPARE(Name(Pixel(img, 0, 0)), Name(kDark));  // drawn pressed while checked
+        // Drawn pressed while checked (inside the focus frame the click gave it).
+        QCOMPARE(Name(Pixel(img, 1, 1)), Name(kDark));
         b->click();
         QVERIFY(!b->IsChecked());
     }
@@ -412,7 +430,7 @@ private slots:
         b->SetLink(longLink);
         b->SetButtonSound("click.wav", false, true, false);
         b->SetButtonSound("hover.wav", false, false, false);
-        QTest::mouseMove(b, b->rect().center());
+        page.Hover();
         b->click();
         QCOMPARE(order, QStringList({"sound hover.wav", "sound click.wav",
                                      "link " + QString::fromStdString(longLink)}));
@@ -497,7 +515,7 @@ private slots:
         QImage img = b->grab().toImage();
         Save(img, "owner_button_grey_icon");
         QCOMPARE(Name(Pixel(img, 40, 13)), Name(QColor(76, 76, 76)));
-        QTest::mouseMove(b, QPoint(10, 13));
+        page.Hover(QPoint(10, 13));
         img = b->grab().toImage();
         QCOMPARE(Name(Pixel(img, 40, 13)), Name(QColor(255, 0, 0)));
 
@@ -508,7 +526,7 @@ private slots:
             bmp.setPixel(x, 8, qRgb(0, 0, 255));
         QCOMPARE(b->SetStateBitmaps(bmp, MakeColorRef(255, 0, 255)), int(BUTTON_OK));
         QVERIFY(!b->m_Icons[0].bSet);
-        QTest::mouseMove(&page.host, QPoint(200, 110));
+        page.Unhover();
         img = b->grab().toImage();
         QCOMPARE(Name(Pixel(img, 40, 6)), Name(kPageFill));
         QCOMPARE(Name(Pixel(img, 40, 5 + 8)), Name(QColor(0, 0, 255)));

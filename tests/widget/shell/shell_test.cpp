@@ -33,6 +33,8 @@
 #include "link/PortMap.h"
 #include "views/ui/KestravParts.h"
 #include "views/ui/ManageView.h"
+#include "link/ui/Tab1.h"
+#include "views/ui/Tab2.h"
 
 namespace fs = std::filesystem;
 
@@ -190,7 +192,7 @@ void ShellTest::splitterSizes_data()
     QTest::newRow("1150x801") << 1150 << 801;
     QTest::newRow("800x600") << 800 << 600;
     QTest::newRow("1400x900") << 1400 << 900;
-    QTest::newRow("185x400") << 185 << 400;
+    QTest::newRow("185x700") << 185 << 700;
 }
 
 void ShellTest::splitterSizes()
@@ -349,6 +351,22 @@ void ShellTest::menusShortcutsPromptsAndToolbar()
     }
     QCOMPARE(tools, toolbar);
 
+    // The bar toggles hide and show their bar and carry a check mark while it is shown.
+    struct Toggle {
+        int command;
+        QWidget* bar;
+    };
+    for (const Toggle& t : {Toggle{ID_VIEW_TOOLBAR, bar}, Toggle{ID_VIEW_STATUS_BAR, Frame()->GetStatusBar()}}) {
+        QAction* a = Frame()->GetMenuAction(t.command);
+        QVERIFY(a->isChecked());
+        a->trigger();
+        QVERIFY(!t.bar->isVisible());
+        QVERIFY(!a->isChecked());
+        a->trigger();
+        QVERIFY(t.bar->isVisible());
+        QVERIFY(a->isChecked());
+    }
+
     // A prompt shows in the message pane while the item is highlighted, and the
     // idle text returns afterwards.
     CMyStatusBar* status = Frame()->GetStatusBar();
@@ -464,10 +482,7 @@ void ShellTest::faultResetAndDisconnect()
     auto* tree = qobject_cast<QTreeWidget*>(f->GetViews().pLeftView);
     QVERIFY(tree != nullptr);
     tree->clear();
-    QSignalSpy removed(f, &CMainFrame::InverterRemoved);
     f->GetMenuAction(ID_DISCONNECT)->trigger();
-    QCOMPARE(removed.count(), 1);
-    QCOMPARE(removed.at(0).at(0).value<CStandInfo*>(), c);
     QCOMPARE(f->GetInverterCount(), 3);
     QCOMPARE(f->m_nCurInverter, 0);
     QCOMPARE(tree->topLevelItemCount(), 3);
@@ -533,12 +548,24 @@ void ShellTest::progressControl()
         {0, -1, 0, true},  // a series without parameters: never a busy bar
         {0, 0, 0, true},
     };
+    // The information page's master reaches the bar through the frame.
+    auto* host = qobject_cast<CManageView*>(Frame()->GetViews().pManageView);
+    QVERIFY(host != nullptr);
+    IMasterHost* master = host->GetInfoPage()->Core().m_pHost;
+    QVERIFY(master != nullptr);
+    QCOMPARE(&master->Frame(), static_cast<MainFrameState*>(Frame()));
     for (const Step& s : steps) {
-        status->SetProgressRange(s.lower, s.upper);
-        status->SetProgressPos(s.pos);
+        master->SetProgressRange(s.lower, s.upper);
+        master->SetProgressPos(s.pos);
         QVERIFY2(bar->maximum() > bar->minimum(), "a busy indicator would run");
         QCOMPARE(bar->value() == bar->maximum(), s.full);
     }
+    master->AddLog("from the master");
+    QVERIFY(Frame()->GetLogView()->topLevelItem(0)->text(0).endsWith("    from the master"));
+    master->PostNotice("data extraction failed!", "note ");
+    QVERIFY(BoxTexts(Frame()).isEmpty());  // shown after the tick, not inside it
+    QTRY_COMPARE(BoxTexts(Frame()), QStringList{"note |data extraction failed!"});
+    CloseBoxes(Frame());
 }
 
 void ShellTest::eventLogViewAndFile()

@@ -1,0 +1,72 @@
+// The frame's own supervision, run from its two window timers:
+//  - every 100 ms (timer 2): one bus-scan step, the CSV recording, the silence
+//    counters of the listed drives, the list view's refresh, the status panes
+//    with the current drive's name and working condition, and the run watchdog
+//    of the current drive;
+//  - every 1000 ms (timer 1): the delayed run and stop countdowns of every
+//    listed drive and the fault alert.
+// It also takes what the Modbus master reports of the line (a request sent, a
+// drive silent, a run accepted, a monitor block read), which
+// the working condition and the run watchdog are judged by.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/BusScan.h"
+#include "app/MainFrameState.h"
+#include "app/Recorder.h"
+#include "app/SupervisionHost.h"
+
+// Where the run watchdog stands for one drive.
+enum class RunWatch : std::uint8_t {
+    Idle,      // no run request waiting for the drive
+    Waiting,   // a run is asked for but its control write has not gone out yet
+    Sent,      // the write carrying the run went out; not yet accepted
+    Accepted,  // the drive accepted it; the next monitor reply tells
+    Refuted,   // the first monitor reply after the accepted write says not running
+};
+
+class Supervision {
+public:
+    // Ticks a run may wait: from the first send of its write, or while a
+    // drive that stopped on its own keeps the run bit.
+    static constexpr std::uint32_t kRunWaitTicks = 10;
+
+    Supervision(MainFrameState& frame, ISupervisionHost& host, IWallClock& clock,
+                IRecordFiles& files);
+
+    // Timer 2 every 100 ms, timer 1 every 1000 ms; other ids do nothing.
+    void OnTimer(int nIDEvent);
+    void OnFastTick();
+    void OnSlowTick();
+
+    BusScan& Scan() { return m_scan; }
+    Recorder& GetRecorder() { return m_recorder; }
+
+    // ---- what the Modbus master reports --------------------------------------------
+    // A request frame went out to the drive (resends included).
+    void OnDriveAsked(CStandInfo& drive);
+    // A request to the drive ended without an answer.
+    void OnDriveSilent(CStandInfo& drive);
+    // A control write carrying the run bit was accepted.
+    void OnRunAccepted(CStandInfo& drive);
+    // A monitor-block reply of the drive was stored in its record.
+    void OnMonitorRead(CStandInfo& drive);
+
+    RunWatch GetRunWatch(const CStandInfo& drive) const;
+
+    // The fault alert's log line for the names gathered in a tick.
+    static std::string FaultLogText(const std::string& strNames);
+
+private:
+    void CheckRunRequest(CStandInfo& drive);
+    void WithdrawRun(CStandInfo& drive);
+    int SlotOf(const CStandInfo& drive) const;
+
+    MainFrameState& m_frame;
+    ISupervisionHost& m_host;
+    Recorder m_recorder;
+    BusScan m_scan;
+    RunWatch m_watch[MainFrameState::MAX_INVERTERS] = {};
+};

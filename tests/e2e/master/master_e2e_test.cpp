@@ -1,0 +1,295 @@
+// The Modbus master through the real serial control on a pseudo-terminal,
+// against the simulated drive line at 115200 baud, unpaced, ticked every
+// 50 ms with the event loop running between ticks.
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "SimProcess.h"
+#include "link/PortMap.h"
+#include "link/Tab1Core.h"
+#include "link/ui/MSComm.h"
+
+namespace {
+
+constexpr int kQM25Address = 1;
+constexpr int kKnobAddress = 8;
+
+// One master on COM1, which leads to the simulator's terminal.
+struct Rig {
+    explicit Rig(const std::string& path)
+    {
+        map.Set(1, path);
+        comm = std::make_unique<CMSComm>(nullptr, &map);
+        host.frame.m_CommSet.strBaud = "115200";
+        core = std::make_unique<Tab1Core>(*comm, host.frame.m_CommSet);
+        core->SetHost(&host);
+        core->OpenPort();
+    }
+    ~Rig()
+    {
+        core->ClosePort();
+    }
+
+    // Ticks every 50 ms until pred holds; the ticks taken, or -1.
+    int RunUntil(const std::function<bool()>& pred, int maxTicks)
+    {
+        for (int k = 0; k < maxTicks; ++k) {
+            if (pred())
+                return k;
+            core->OnTimer(1);
+            QTest::qWait(Tab1Core::kTickMs);
+        }
+        return pred() ? maxTicks : -1;
+    }
+    void Run(int ticks)
+    {
+        RunUntil([] { return false; }, ticks);
+    }
+
+    CStandInfo& Add(const std::string& name, int address, int identity, bool newDrive)
+    {
+        host.frame.AddInverter(name);
+        CStandInfo& d = *host.frame.m_pInverter[host.frame.m_nInverterCount - 1];
+        d.m_nAddress = address;
+        d.m_nIdent[5] = static_cast<int16_t>(identity);
+        d.m_nWindowLength = 0;
+        if (newDrive) {
+            d.m_bReqControlBlock = 1;
+            d.m_bReqUpload = 1;
+        }
+        return d;
+    }
+
+    PortMap map;
+    RecordingHost host;
+    std::unique_ptr<CMSComm> comm;
+    std::unique_ptr<Tab1Core> core;
+};
+
+}  // namespace
+
+class MasterE2E : public QObject {
+    Q_OBJECT
+
+private:
+    SimProcess m_sim;
+
+    // Every parameter of the record equals the simulator's register.
+    void CompareWithSim(const CStandInfo& d, int address)
+    {
+        int compared = 0;
+        for (int g = 0; g < d.GetGroupCount(); ++g) {
+            const int size = d.GetGroupSize(g);
+            const std::vector<int> words = m_sim.Get(address, g << 8, size);
+            QCOMPARE(static_cast<int>(words.size()), size);
+            for (int i = 0; i < size; ++i) {
+                if ((d.GetParam(g, i) & 0xFFFF) != words[static_cast<size_t>(i)])
+                    QFAIL(qPrintable(QString::fromStdString(d.GetParamCode(g, i)) + " differs"));
+                ++compared;
+            }
+        }
+        QCOMPARE(compared, 812);
+    }
+
+private slots:
+    void initTestCase()
+    {
+#ifndef KX_DRIVESIM
+        QSKIP("drivesim is not built");
+#else
+        const QStringList args = {"--baud", "115200", "--free-area", "1000",
+                                  "--drive", "1:0x1101", "--drive", "2:0x1103", "--drive", "3:0x1104",
+                                  "--drive", "4:0x1200", "--drive", "5:0x1302",
+                                  "--drive", "6:0x0001:older:power=4000:version=123",
+                                  "--drive", "7:0x0003:older:power=220", "--drive", "8:0x1101"};
+        QVERIFY2(m_sim.Start(KX_DRIVESIM, args), m_sim.Error().c_str());
+#endif
+    }
+
+    void identifiesEachSeries_data()
+    {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("ident");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<int>("transactions");
+        QTest::newRow("QM25") << 1 << 0x1101 << 75 << 1;
+        QTest::newRow("QM150") << 2 << 0x1103 << 75 << 1;
+        QTest::newRow("QM250") << 3 << 0x1104 << 75 << 1;
+        QTest::newRow("QM15/16+") << 4 << 0x1200 << 75 << 1;
+        QTest::newRow("QM35") << 5 << 0x1302 << 75 << 1;
+        QTest::newRow("older QM25") << 6 << 0x0101 << 4000 << 3;
+        QTest::newRow("older QM150") << 7 << 0x0103 << 220 << 3;
+        QTest::newRow("nobody") << 99 << 0 << 0 << 1;
+    }
+    void identifiesEachSeries()
+    {
+        QFETCH(int, address);
+        QFETCH(int, ident);
+        QFETCH(int, power);
+        QFETCH(int, transactions);
+        Rig rig(m_sim.Path());
+        const int before = m_sim.Counter(address, "requests");
+        ScanState& scan = rig.host.frame.m_Scan;
+        scan.bScanning = 1;
+        scan.bScanRequest = 1;
+        scan.nStartAddr = address;
+        QVERIFY(rig.RunUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 40) >= 0);
+        if (ident == 0) {
+            QCOMPARE(int(scan.bNoReply), 1);
+            return;
+        }
+        QCOMPARE(int(scan.bFound), 1);
+        QCOMPARE(scan.nFoundAddr, address);
+        QCOMPARE(scan.nIdent[5] & 0xFFFF, ident);
+        QCOMPARE(scan.nIdent[3], power);
+        QCOMPARE(m_sim.Counter(address, "requests") - before, transactions);
+    }
+
+    void uploadsAndDownloadsAWholeQM25Set()
+    {
+        Rig rig(m_sim.Path());
+        CStandInfo& d = rig.Add("pump", kQM25Address, 0x1101, true);
+        QVERIFY(rig.RunUntil([&] { return rig.host.HasLog("pump start lead-in datas."); }, 20) >= 0);
+        const int ticks = rig.RunUntil([&] { return d.m_bParamsLoaded == 1; }, 200);
+        QVERIFY(ticks >= 0);
+        // 34 reads at two ticks each, and the scheduler's turns.
+        qInfo("QM25 upload: %d ticks", ticks);
+        QVERIFY2(ticks <= 72, qPrintable(QString::number(ticks)));
+        CompareWithSim(d, kQM25Address);
+
+        // The simulator's values change (the first writable parameter of
+        // every group); the download puts the record's back.
+        int changed = 0;
+        for (int g = 0; g < d.GetGroupCount(); ++g)
+            for (int i = 0; i < d.GetGroupSize(g); ++i) {
+                if (d.GetParamAttr(g, i).nAccess == ACCESS_READONLY)
+                    continue;
+                const int reg = (g << 8) | i;
+                const int other = (d.GetParam(g, i) & 0xFFFF) ^ 1;
+                QCOMPARE(m_sim.Command("set 1 " + std::to_string(reg) + " " + std::to_string(other)),
+                         std::string("ok"));
+                QCOMPARE(m_sim.Get(1, reg, 1), std::vector<int>{other});
+                ++changed;
+                break;
+            }
+        QVERIFY(changed >= 15);
+        d.m_bReqDownload = 1;
+        QVERIFY(rig.RunUntil([&] { return rig.host.HasLog("pump Finishing all parameters inputting operation"); },
+                             400) >= 0);
+        for (const std::string& line : rig.host.logs)
+            QVERIFY2(line.find("failed") == std::string::npos, line.c_str());
+        CompareWithSim(d, kQM25Address);
+        QCOMPARE(rig.host.nLastPos, 19);
+    }
+
+    void controlWriteMakesTheDriveRun()
+    {
+        Rig rig(m_sim.Path());
+        CStandInfo& d = rig.Add("pump", kQM25Address, 0x1101, false);
+        rig.Run(4);
+        d.SetCommFrequency(1000);
+        d.RunStop(true);
+        d.SetDirection(false);
+        QVERIFY(rig.RunUntil([&] { return d.IsRunning() && d.GetOutFrequency() > 0; }, 40) >= 0);
+        QVERIFY(rig.host.nRunAccepted >= 1);
+        const std::vector<int> status = m_sim.Get(1, 0x3210, 1);
+        QVERIFY(!status.empty() && (status[0] & 0x0004) != 0);
+        d.RunStop(false);
+        QVERIFY(rig.RunUntil([&] { return !d.IsRunning(); }, 80) >= 0);
+    }
+
+    void eepromSaveIsCounted()
+    {
+        Rig rig(m_sim.Path());
+        CStandInfo& d = rig.Add("pump", kQM25Address, 0x1101, false);
+        const int before = m_sim.Counter(1, "saves");
+        d.m_bSaveEeprom = 1;
+        d.m_bControlChanged = 1;
+        QVERIFY(rig.RunUntil([&] { return m_sim.Counter(1, "saves") == before + 1; }, 20) >= 0);
+        rig.Run(6);
+        QCOMPARE(m_sim.Counter(1, "saves"), before + 1);
+        QCOMPARE(int(d.m_bSaveEeprom), 0);
+    }
+
+    void readsRegisterBlocks_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("75") << 75;
+        QTest::newRow("1000") << 1000;
+    }
+    void readsRegisterBlocks()
+    {
+        QFETCH(int, length);
+        Rig rig(m_sim.Path());
+        rig.Add("pump", kQM25Address, 0x1101, false);
+        MainFrameState& f = rig.host.frame;
+        f.m_nWaveAddress = 0x4000;
+        f.m_nWaveLength = length;
+        f.m_bWaveBusy = 1;
+        f.m_bWaveStart = 1;
+        const int ticks = rig.RunUntil([&] { return f.m_bWaveBusy == 0; }, 3 * length / 30 + 20);
+        QVERIFY(ticks >= 0);
+        QCOMPARE(f.m_nWaveDone, length);
+        QVERIFY(rig.host.notices.empty());
+        // The free area holds a sine of amplitude 1000 over 100 registers.
+        int lo = 0, hi = 0;
+        for (int i = 0; i < length; ++i) {
+            QVERIFY(f.m_nWave[i] >= -1000 && f.m_nWave[i] <= 1000);
+            lo = std::min(lo, f.m_nWave[i]);
+            hi = std::max(hi, f.m_nWave[i]);
+        }
+        QVERIFY(hi - lo > 1000);
+    }
+
+    void faultKnobsEndAsTheLinkSays_data()
+    {
+        // outcome: 0 answered, 1 the poll fails, 2 one poll fails and the next is answered
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("delay") << "delay=20" << 0;
+        QTest::newRow("split") << "split=3/15" << 0;
+        QTest::newRow("crc") << "crc" << 1;
+        QTest::newRow("addr") << "addr" << 1;
+        QTest::newRow("truncate") << "truncate" << 1;
+        QTest::newRow("trail") << "trail=20" << 0;
+        QTest::newRow("noise") << "noise" << 1;
+        QTest::newRow("length") << "length" << 1;
+        QTest::newRow("late") << "late@1" << 2;
+        QTest::newRow("silence") << "silence" << 1;
+        QTest::newRow("babble") << "babble=200" << 1;
+    }
+    void faultKnobsEndAsTheLinkSays()
+    {
+        QFETCH(QString, knob);
+        QFETCH(int, outcome);
+        QCOMPARE(m_sim.Command("set 8 0x3211 1234"), std::string("ok"));
+        QCOMPARE(m_sim.Command("knob 8 " + knob.toStdString()), std::string("ok"));
+        Rig rig(m_sim.Path());
+        CStandInfo& d = rig.Add("fan", kKnobAddress, 0x1101, false);
+        d.m_nStatus[1] = -7;
+        bool wrong = false;
+        auto watch = [&] {
+            wrong = wrong || (d.m_nStatus[1] != -7 && d.m_nStatus[1] != 1234);
+            return false;
+        };
+        if (outcome == 0) {
+            QVERIFY(rig.RunUntil([&] { watch(); return d.m_nStatus[1] == 1234; }, 20) >= 0);
+            QVERIFY(rig.host.silent.empty());
+        } else if (outcome == 1) {
+            QVERIFY(rig.RunUntil([&] { watch(); return !rig.host.silent.empty(); }, 40) >= 0);
+            QCOMPARE(d.m_nStatus[1], -7);
+        } else {
+            QVERIFY(rig.RunUntil([&] { watch(); return d.m_nStatus[1] == 1234; }, 40) >= 0);
+            QVERIFY(!rig.host.silent.empty());
+        }
+        rig.RunUntil(watch, 6);
+        QVERIFY(!wrong);
+        QCOMPARE(m_sim.Command("clear 8"), std::string("ok"));
+    }
+
+    void cleanupTestCase() { m_sim.Stop(); }
+};
+
+QTEST_MAIN(MasterE2E)
+#include "master_e2e_test.moc"
