@@ -59,8 +59,12 @@ void Tab1Core::OpenPort()
     m_comm.SetInputLen(0);
     m_comm.SetInputMode(COMM_INPUT_BINARY);
     m_comm.SetRThreshold(0);
-    if (!m_comm.SetSettings(strSettings))
+    if (!m_comm.SetSettings(strSettings)) {
         Notify(m_comm.GetLastError());
+        return;
+    }
+    if (m_opened)
+        m_opened(m_CommSet.nPort, strSettings);
 }
 
 void Tab1Core::ClosePort()

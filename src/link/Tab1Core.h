@@ -88,6 +88,9 @@ public:
     // Receives the texts the user must see (a port that could not be opened).
     // Called inside OpenPort; the owner posts it so that no tick waits.
     void SetNotice(std::function<void(const std::string&)> notice) { m_notice = std::move(notice); }
+    // Told the port (0-based index) and the settings text each time OpenPort
+    // has opened the port and set it up, so the user can see the line is up.
+    void SetOnOpened(std::function<void(int, const std::string&)> opened) { m_opened = std::move(opened); }
 
     // ---- Link fields ----
     ISerialControl& m_comm;
@@ -221,4 +224,5 @@ private:
     void Notify(const std::string& text);
 
     std::function<void(const std::string&)> m_notice;
+    std::function<void(int, const std::string&)> m_opened;
 };

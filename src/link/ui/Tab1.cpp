@@ -3,9 +3,16 @@
 #include <QMetaObject>
 
 CTab1::CTab1(const CommSetting& commSet, QWidget* parent, const PortMap* map)
-    : QWidget(parent), m_comm(nullptr, map), m_core(m_comm, commSet)
+    : QWidget(parent), m_map(map != nullptr ? *map : PortMap::Active()), m_comm(nullptr, &m_map),
+      m_core(m_comm, commSet)
 {
     m_core.SetNotice([this](const std::string& text) { PostNotice(text); });
+    m_core.SetOnOpened([this](int nPort, const std::string& settings) {
+        const QString q = QStringLiteral("COM%1 (%2) is open at %3")
+                              .arg(nPort + 1)
+                              .arg(QString::fromStdString(m_map.Path(nPort + 1)), QString::fromStdString(settings));
+        QMetaObject::invokeMethod(this, [this, q] { emit portOpened(q); }, Qt::QueuedConnection);
+    });
     connect(&m_comm, &CMSComm::portLost, this,
             [this](const QString& text) { PostNotice(text.toStdString()); });
     OnInitDialog();

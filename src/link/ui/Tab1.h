@@ -25,11 +25,15 @@ signals:
     // A text the user must see about the port (it could not be opened, or it
     // was lost). Always delivered from the event loop, never inside a tick.
     void portNotice(const QString& text);
+    // The port was opened: "COM1 (/dev/ttyUSB0) is open at 9600,N,8,1".
+    // Delivered from the event loop like portNotice.
+    void portOpened(const QString& text);
 
 private:
     void OnInitDialog();
     void PostNotice(const std::string& text);
 
+    const PortMap& m_map;
     CMSComm m_comm;  // declared before the core, which uses it
     Tab1Core m_core;
     QTimer m_timer;

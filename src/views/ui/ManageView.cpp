@@ -39,6 +39,8 @@ CManageView::CManageView(CMainFrame& frame, QWidget* parent)
     connect(m_pageInfo, &CTab1::portNotice, this, [this](const QString& text) {
         m_frame.PostMessageBox(text, "note", QMessageBox::Warning);
     });
+    connect(m_pageInfo, &CTab1::portOpened, this,
+            [this](const QString& text) { m_pMasterHost->AddLog(text.toStdString()); });
     m_pageInfo->show();
     m_pageControl->hide();
     m_pageWave->hide();

@@ -1,6 +1,8 @@
 // The CSV recorder: due time on the wall clock, which drives get a line, the
 // line's fields and formats, and what happens to files that are missing or
 // cannot be written.
+#include <clocale>
+
 #include "Fakes.h"
 
 namespace {
@@ -175,6 +177,27 @@ INSTANTIATE_TEST_SUITE_P(
         // A series without a parameter set has no temperature to show.
         LineCase{"qm35", kQM35, 100, 10, 10, 100, -1, 0, 0, "1.00, 1.0, 1.0, 1.00, , normal standby"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RecorderLocale, CommaDecimalLocaleChangesNothing)
+{
+    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* used = nullptr;
+    for (const char* l : locales)
+        if (std::setlocale(LC_ALL, l) != nullptr) {
+            used = l;
+            break;
+        }
+    if (used == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
+    CStandInfo d;
+    d.m_nIdent[5] = kQM25;
+    d.m_bLastAskFailed = 0;
+    d.m_nStatus[1] = 5012;
+    d.SetParamRaw(455, 18, 36);
+    const std::string line = Recorder::DataLine(d, "ST");
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(line, " ST, 50.12, 0.0, 0.0, 0.00, 45.5, normal standby\r\n");
+}
 
 TEST(RecorderStamp, Format)
 {
