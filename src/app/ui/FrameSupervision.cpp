@@ -64,7 +64,7 @@ CGuide3* CFrameSupervision::GetGuide3() const
 QString CFrameSupervision::DefaultRecordFolder()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     return folder;
 }
 

@@ -1,5 +1,6 @@
 // The main window: title, layout, menus, toolbar, commands, status bar and the
 // event log as a user sees them.
+#include <QRegularExpression>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -147,6 +148,11 @@ void ShellTest::init()
     QTRY_VERIFY(Frame()->isMaximized());
     QCoreApplication::processEvents();
     QVERIFY2(BoxTexts(Frame()).isEmpty(), qPrintable(BoxTexts(Frame()).join("; ")));
+    // The information page opened COM1 on the test's pseudo-terminal and says so.
+    MassageOutput* log = Frame()->GetLogView();
+    QTRY_COMPARE(log->topLevelItemCount(), 1);
+    QVERIFY2(log->topLevelItem(0)->text(0).contains(QRegularExpression("    COM1 \\(.+\\) is open at 9600,N,8,1$")),
+             qPrintable(log->topLevelItem(0)->text(0)));
 }
 
 void ShellTest::cleanup()
@@ -488,7 +494,7 @@ void ShellTest::faultResetAndDisconnect()
     QCOMPARE(tree->topLevelItemCount(), 3);
     QCOMPARE(tree->topLevelItem(2)->text(0), QString("D"));
     MassageOutput* log = f->GetLogView();
-    QCOMPARE(log->topLevelItemCount(), 1);
+    QCOMPARE(log->topLevelItemCount(), 2);  // the port line, then this one on top
     QVERIFY(log->topLevelItem(0)->text(0).endsWith(
         "    cut the connection C, and cancel it from the equipments list"));
 }
@@ -645,7 +651,7 @@ void ShellTest::fileErrorIsPostedOnce()
     QTRY_COMPARE(BoxTexts(f).size(), 1);
     QVERIFY(!insideTick);
     QVERIFY(BoxTexts(f).front().startsWith("Error|The log file " + QString::fromStdString(file.string())));
-    QCOMPARE(f->GetLogView()->topLevelItemCount(), 4);
+    QCOMPARE(f->GetLogView()->topLevelItemCount(), 5);  // the port line, "one", three tick lines
     QTest::qWait(50);
     QCOMPARE(BoxTexts(f).size(), 1);
     CloseBoxes(f);
