@@ -113,6 +113,13 @@ class ScanE2E : public QObject {
 private:
     SimProcess m_sim;
 
+    // The drive's status word on the line says running.
+    bool SimRunning(int address)
+    {
+        const std::vector<int> w = m_sim.Get(address, 0x3210, 1);
+        return w.size() == 1 && (w[0] & SW_RUNNING) != 0;
+    }
+
     // The main window on COM1 at 115200 baud with its record files in dir.
     std::unique_ptr<CMainFrame> MakeFrame(CKestravParts& parts, const QString& dir)
     {
@@ -255,6 +262,30 @@ private slots:
         QCOMPARE(m_sim.Command("set 4 " + std::to_string(0x3211) + " 2500"), std::string("ok"));
         QCOMPARE(VisibleBoxes(), 0);
         QVERIFY(frame->m_pInverter[0]->GetStateText() != "without communication");
+
+        // Run on the current drive: accepted, confirmed by the next poll, kept.
+        frame->m_nCurInverter = 2;
+        frame->OnRunInverter();
+        QTRY_VERIFY_WITH_TIMEOUT(SimRunning(7), 5000);
+        QTest::qWait(2000);
+        QVERIFY(frame->m_pInverter[2]->m_nControl[0] & CW_RUN);
+        QVERIFY(SimRunning(7));
+        frame->OnStopInverter();
+        QTRY_VERIFY_WITH_TIMEOUT(!SimRunning(7), 5000);
+
+        // A drive that falls silent: its run is withdrawn about a second after
+        // the write first went out, and it reads "without communication".
+        QCOMPARE(m_sim.Command("knob 4 silence"), std::string("ok"));
+        frame->m_nCurInverter = 1;
+        CStandInfo& silent = *frame->m_pInverter[1];
+        frame->OnRunInverter();
+        QVERIFY(silent.m_nControl[0] & CW_RUN);
+        QTRY_VERIFY_WITH_TIMEOUT((silent.m_nControl[0] & CW_RUN) == 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("without communication"), 5000);
+        QCOMPARE(m_sim.Command("clear 4"), std::string("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("normal standby"), 5000);
+        QTest::qWait(1000);
+        QVERIFY(!SimRunning(4));
     }
 
     void rangeWithoutDrivesTriesEveryAddressThenSaysSo()
