@@ -90,13 +90,13 @@ void EventLog::AddMessage(const std::string& strText)
 
 SaveDialogSpec EventLog::MakeSpec(bool bSaveAs)
 {
-    SaveDialogSpec spec;
-    spec.strTitle = bSaveAs ? "save as" : "save";
-    spec.strDefExt = "txt";
-    spec.strFileName = "recording affairs" + FormatTime(m_host.LocalNow(), "%Y%m%d");
-    spec.strFilter = bSaveAs ? "save as document(*.txt)|*.txt|save document(*.*)|*.*||"
+    SaveDialogSpec dlg;
+    dlg.strTitle = bSaveAs ? "save as" : "save";
+    dlg.strDefExt = "txt";
+    dlg.strFileName = "recording affairs" + FormatTime(m_host.LocalNow(), "%Y%m%d");
+    dlg.strFilter = bSaveAs ? "save as document(*.txt)|*.txt|save document(*.*)|*.*||"
                              : "save document(*.txt)|*.txt|save document(*.*)|*.*||";
-    return spec;
+    return dlg;
 }
 
 bool EventLog::WriteRows(std::FILE* file) const

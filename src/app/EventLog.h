@@ -23,7 +23,7 @@ public:
     // The current local time.
     virtual std::tm LocalNow() = 0;
     // A save-file dialog: the chosen path, or nothing on Cancel.
-    virtual std::optional<std::string> ChooseSaveFile(const SaveDialogSpec& spec) = 0;
+    virtual std::optional<std::string> ChooseSaveFile(const SaveDialogSpec& dlg) = 0;
     // A file that could not be opened or written; the host shows it to the user
     // outside any timer tick.
     virtual void ReportFileError(const std::string& strText) = 0;

@@ -119,26 +119,26 @@ void CGuide3::OnSave()
     EnableFile(true);
 }
 
-std::optional<QString> CGuide3::RunFileDialog(QWidget* parent, const RecordFileDialogSpec& spec)
+std::optional<QString> CGuide3::RunFileDialog(QWidget* parent, const RecordFileDialogSpec& dlg)
 {
-    QFileDialog dialog(parent, spec.strTitle);
+    QFileDialog dialog(parent, dlg.strTitle);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(spec.filters);
-    dialog.setDefaultSuffix(spec.strDefaultSuffix);
-    dialog.selectFile(spec.strProposedName);
+    dialog.setNameFilters(dlg.filters);
+    dialog.setDefaultSuffix(dlg.strDefaultSuffix);
+    dialog.selectFile(dlg.strProposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
 }
 
 void CGuide3::OnBrowse()
 {
-    RecordFileDialogSpec spec;
-    spec.strTitle = kBrowseTitle;
-    spec.strProposedName = m_editName->text();
-    spec.filters = QStringList{"save documents(*.csv)", "save documents(*.*)"};
-    spec.strDefaultSuffix = "csv";
+    RecordFileDialogSpec dlg;
+    dlg.strTitle = kBrowseTitle;
+    dlg.strProposedName = m_editName->text();
+    dlg.filters = QStringList{"save documents(*.csv)", "save documents(*.*)"};
+    dlg.strDefaultSuffix = "csv";
     if (!m_chooser) return;
-    const std::optional<QString> path = m_chooser(this, spec);
+    const std::optional<QString> path = m_chooser(this, dlg);
     if (path && !path->isEmpty()) m_editFile->setText(*path);
 }
 

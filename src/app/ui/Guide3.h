@@ -27,7 +27,7 @@ class CGuide3 : public QDialog {
     Q_OBJECT
 public:
     using FileChooser =
-        std::function<std::optional<QString>(QWidget* parent, const RecordFileDialogSpec& spec)>;
+        std::function<std::optional<QString>(QWidget* parent, const RecordFileDialogSpec& dlg)>;
 
     static constexpr int IDD = 145;
     static constexpr int kWidthDu = 187;
@@ -51,7 +51,7 @@ public:
 
     // Seam for tests: the save-file dialog.
     void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
-    static std::optional<QString> RunFileDialog(QWidget* parent, const RecordFileDialogSpec& spec);
+    static std::optional<QString> RunFileDialog(QWidget* parent, const RecordFileDialogSpec& dlg);
 
     void OnChangeName();
     void OnNoSave();

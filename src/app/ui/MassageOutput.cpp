@@ -71,20 +71,20 @@ std::tm MassageOutput::LocalNow()
     return local;
 }
 
-std::optional<std::string> MassageOutput::ChooseSaveFile(const SaveDialogSpec& spec)
+std::optional<std::string> MassageOutput::ChooseSaveFile(const SaveDialogSpec& dlg)
 {
-    if (m_chooser) return m_chooser(spec);
-    return RunSaveDialog(window(), spec);
+    if (m_chooser) return m_chooser(dlg);
+    return RunSaveDialog(window(), dlg);
 }
 
-std::optional<std::string> MassageOutput::RunSaveDialog(QWidget* parent, const SaveDialogSpec& spec)
+std::optional<std::string> MassageOutput::RunSaveDialog(QWidget* parent, const SaveDialogSpec& dlg)
 {
-    QFileDialog dialog(parent, QString::fromStdString(spec.strTitle));
+    QFileDialog dialog(parent, QString::fromStdString(dlg.strTitle));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(FilterNames(spec.strFilter));
-    dialog.setDefaultSuffix(QString::fromStdString(spec.strDefExt));
-    dialog.selectFile(QString::fromStdString(spec.strFileName));
+    dialog.setNameFilters(FilterNames(dlg.strFilter));
+    dialog.setDefaultSuffix(QString::fromStdString(dlg.strDefExt));
+    dialog.selectFile(QString::fromStdString(dlg.strFileName));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;

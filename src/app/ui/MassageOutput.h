@@ -30,14 +30,14 @@ public:
     void SetClock(Clock clock) { m_clock = std::move(clock); }
 
     // The save-file dialog of the log, in the platform's manner.
-    static std::optional<std::string> RunSaveDialog(QWidget* parent, const SaveDialogSpec& spec);
+    static std::optional<std::string> RunSaveDialog(QWidget* parent, const SaveDialogSpec& dlg);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::tm LocalNow() override;
-    std::optional<std::string> ChooseSaveFile(const SaveDialogSpec& spec) override;
+    std::optional<std::string> ChooseSaveFile(const SaveDialogSpec& dlg) override;
     void ReportFileError(const std::string& strText) override;
     // Brings the shown rows in line with the log after a new line.
     void SyncRows();

@@ -46,9 +46,9 @@ public:
     std::vector<std::string> errors;
 
     std::tm LocalNow() override { return now; }
-    std::optional<std::string> ChooseSaveFile(const SaveDialogSpec& spec) override
+    std::optional<std::string> ChooseSaveFile(const SaveDialogSpec& dlg) override
     {
-        dialogs.push_back(spec);
+        dialogs.push_back(dlg);
         if (answers.empty()) return std::nullopt;
         auto a = answers.front();
         answers.erase(answers.begin());

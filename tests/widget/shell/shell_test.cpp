@@ -584,8 +584,8 @@ void ShellTest::eventLogViewAndFile()
     const fs::path copy = m_dir / "copy.txt";
     std::vector<std::string> answers = {first.string(), copy.string()};
     std::vector<SaveDialogSpec> asked;
-    log->SetChooser([&](const SaveDialogSpec& spec) {
-        asked.push_back(spec);
+    log->SetChooser([&](const SaveDialogSpec& dlg) {
+        asked.push_back(dlg);
         std::optional<std::string> a;
         if (!answers.empty()) {
             a = answers.front();

@@ -259,8 +259,8 @@ private slots:
         CGuide3 page(b.frame, b.sup.Scan(), "/data/rec");
         page.show();
         RecordFileDialogSpec seen;
-        page.SetFileChooser([&](QWidget*, const RecordFileDialogSpec& spec) {
-            seen = spec;
+        page.SetFileChooser([&](QWidget*, const RecordFileDialogSpec& dlg) {
+            seen = dlg;
             return std::optional<QString>("/elsewhere/chosen.csv");
         });
         TypeInto(page.GetNameEdit(), "pump");
