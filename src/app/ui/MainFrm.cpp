@@ -213,7 +213,10 @@ void CMainFrame::AddLog(const std::string& text)
 
 void CMainFrame::resizeEvent(QResizeEvent* event)
 {
-    LayoutPanes(event->size().width(), event->size().height());
+    // The frame's client area lies below the menu bar (toolbar and status bar
+    // lie inside it, as the layout's three-quarter rule expects).
+    const int menuHeight = menuBar() != nullptr && menuBar()->isVisible() ? menuBar()->height() : 0;
+    LayoutPanes(event->size().width(), event->size().height() - menuHeight);
     QMainWindow::resizeEvent(event);
 }
 

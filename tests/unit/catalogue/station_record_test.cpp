@@ -39,6 +39,11 @@ void Dirty(CStandInfo& r) {
     for (int& v : r.m_nParam) v = 42;
     r.m_nIdent[5] = 0x0101;
     ASSERT_TRUE(r.QueueParamWrite(0, 0));
+    // What the Modbus master keeps in the record goes with the slot as well.
+    r.m_bLastAskFailed = 0;
+    for (std::uint8_t& b : r.m_bParamUnread) b = 1;
+    r.m_nControlTries = 2;
+    r.m_nUploadTries = 3;
 }
 
 void ExpectReset(const CStandInfo& r) {
@@ -76,6 +81,11 @@ void ExpectReset(const CStandInfo& r) {
     for (int v : r.m_nIdent) EXPECT_EQ(v, 0);
     for (int v : r.m_nParam) ASSERT_EQ(v, 0);
     EXPECT_EQ(r.GetParamWriteCount(), 0);
+    for (const ParamWrite& w : r.m_ParamWrite) EXPECT_EQ(w.nGroup + w.nIndex + w.nValue, 0);
+    EXPECT_EQ(r.m_bLastAskFailed, 1);
+    for (std::uint8_t b : r.m_bParamUnread) ASSERT_EQ(b, 0);
+    EXPECT_EQ(r.m_nControlTries, 0);
+    EXPECT_EQ(r.m_nUploadTries, 0);
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ void ShellTest::splitterSizes()
         QCOMPARE(cols[2], width - bars - 170);
     }
     const QList<int> rows = outer->sizes();
-    QCOMPARE(rows[0], height * 3 / 4);
+    // cy is the client height below the menu bar.
+    QCOMPARE(rows[0], (height - Frame()->menuBar()->height()) * 3 / 4);
     QCOMPARE(rows[0] + rows[1] + outer->handleWidth(), outer->height());
     QCOMPARE(f->m_bInfoShown + f->m_bControlShown + f->m_bWaveShown, 0);
 }
