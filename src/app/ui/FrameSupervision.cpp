@@ -11,6 +11,7 @@
 #include "app/ui/Guide3.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MyStatusBar.h"
+#include "app/ui/MessageBoxes.h"
 
 const char* const kAdviceText =
     "\n"
@@ -133,10 +134,7 @@ void CFrameSupervision::PostMessageBox(const std::string& strText, const std::st
 {
     const QString text = QString::fromStdString(strText);
     const QString caption = QString::fromStdString(strCaption);
-    const int qicon = ToQt(icon);
-    QMetaObject::invokeMethod(
-        this, [this, text, caption, qicon] { OpenMessageBox(&m_frame, text, caption, qicon); },
-        Qt::QueuedConnection);
+    ::PostMessageBox(&m_frame, text, caption, ToQt(icon));
 }
 
 void CFrameSupervision::PostNamingPage()

@@ -11,6 +11,7 @@
 
 #include "app/BusScan.h"
 #include "app/ui/ToolbarImages.h"
+#include "app/ui/MessageBoxes.h"
 
 namespace {
 
@@ -51,15 +52,6 @@ QRect CDialogUnits::Rect(int x, int y, int w, int h) const
 QSize CDialogUnits::Size(int w, int h) const
 {
     return QSize(w * m_nBaseX / 4, h * m_nBaseY / 8);
-}
-
-QMessageBox* OpenMessageBox(QWidget* parent, const QString& text, const QString& caption, int icon)
-{
-    auto* box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), caption, text,
-                                QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return box;
 }
 
 CGuide2::CGuide2(BusScan& scan, QWidget* parent) : QDialog(parent), m_scan(scan)

@@ -8,7 +8,6 @@
 
 class BusScan;
 class QLineEdit;
-class QMessageBox;
 class QPushButton;
 class QRadioButton;
 
@@ -26,9 +25,6 @@ private:
     int m_nBaseY = 13;
 };
 
-// A message box with OK, opened without waiting; deleted when it closes.
-QMessageBox* OpenMessageBox(QWidget* parent, const QString& text, const QString& caption,
-                            int icon);
 
 class CGuide2 : public QDialog {
     Q_OBJECT

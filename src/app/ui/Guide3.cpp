@@ -13,6 +13,7 @@
 #include "app/MainFrameState.h"
 #include "app/ui/Guide2.h"
 #include "app/ui/ToolbarImages.h"
+#include "app/ui/MessageBoxes.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "app/ui/StaticSplitter.h"
 #include "app/ui/ToolbarImages.h"
 #include "catalogue/Catalogue.h"
+#include "app/ui/MessageBoxes.h"
 
 namespace {
 
@@ -322,14 +323,7 @@ void CMainFrame::OnDisconnect()
 
 void CMainFrame::PostMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, text, caption, icon] {
-            auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, this);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        },
-        Qt::QueuedConnection);
+    ::PostMessageBox(this, text, caption, icon);
 }
 
 void CMainFrame::OnRunInverter()

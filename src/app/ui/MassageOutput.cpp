@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QStringList>
 
+#include "app/ui/MessageBoxes.h"
+
 namespace {
 
 // "name|pattern|name|pattern||" to the dialog's filters; each name carries its
@@ -94,13 +96,5 @@ std::optional<std::string> MassageOutput::RunSaveDialog(QWidget* parent, const S
 void MassageOutput::ReportFileError(const std::string& strText)
 {
     // Lines arrive from timer ticks: the box is opened once the tick is over.
-    const QString text = QString::fromStdString(strText);
-    QMetaObject::invokeMethod(
-        this,
-        [this, text] {
-            auto* box = new QMessageBox(QMessageBox::Critical, "Error", text, QMessageBox::Ok, window());
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        },
-        Qt::QueuedConnection);
+    ::PostMessageBox(window(), QString::fromStdString(strText), "Error", QMessageBox::Critical);
 }
