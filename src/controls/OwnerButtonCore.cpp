@@ -9,7 +9,7 @@ constexpr ColorRef kWhite = MakeColorRef(255, 255, 255);
 constexpr int kRoundEllipse = 8;
 
 // One axis-parallel segment from a to b, b itself not painted.
-BtnRect SegmentRect(BtnPoint a, BtnPoint b)
+ClientRect SegmentRect(BtnPoint a, BtnPoint b)
 {
     if (a.y == b.y) {
         if (b.x >= a.x)
@@ -23,12 +23,12 @@ BtnRect SegmentRect(BtnPoint a, BtnPoint b)
 
 }  // namespace
 
-std::array<BtnRect, 2> PolylineRects(BtnPoint p1, BtnPoint p2, BtnPoint p3)
+std::array<ClientRect, 2> PolylineRects(BtnPoint p1, BtnPoint p2, BtnPoint p3)
 {
     return {SegmentRect(p1, p2), SegmentRect(p2, p3)};
 }
 
-void FrameRect(ButtonCanvas& dc, const BtnRect& rc, ColorRef cr)
+void FrameRect(ButtonCanvas& dc, const ClientRect& rc, ColorRef cr)
 {
     if (rc.Width() <= 0 || rc.Height() <= 0)
         return;
@@ -38,7 +38,7 @@ void FrameRect(ButtonCanvas& dc, const BtnRect& rc, ColorRef cr)
     dc.FillRect({rc.right - 1, rc.top, rc.right, rc.bottom}, cr);
 }
 
-void Draw3dRect(ButtonCanvas& dc, const BtnRect& rc, ColorRef crTopLeft, ColorRef crBottomRight)
+void Draw3dRect(ButtonCanvas& dc, const ClientRect& rc, ColorRef crTopLeft, ColorRef crBottomRight)
 {
     if (rc.Width() <= 0 || rc.Height() <= 0)
         return;
@@ -74,9 +74,9 @@ ColorRef GreyPixel(ColorRef cr)
 
 bool IsEmbossInk(ColorRef cr) { return (cr & 0x00FFFFFFu) != kWhite; }
 
-BtnRect CenterCaption(const BtnRect& rcCentre, const BtnRect& rcBounds)
+ClientRect CenterCaption(const ClientRect& rcCentre, const ClientRect& rcBounds)
 {
-    BtnRect rc = rcBounds;
+    ClientRect rc = rcBounds;
     rc.Offset((rcCentre.Width() - rcBounds.Width()) / 2, (rcCentre.Height() - rcBounds.Height()) / 2);
     return rc;
 }
@@ -263,7 +263,7 @@ int OwnerButtonCore::OnSetCheck(long nValue)
     return 0;
 }
 
-void OwnerButtonCore::DrawItem(ButtonCanvas& dc, const BtnRect& rcItem, unsigned nItemState,
+void OwnerButtonCore::DrawItem(ButtonCanvas& dc, const ClientRect& rcItem, unsigned nItemState,
                                const std::string& strCaption)
 {
     const bool bSelected = (nItemState & ODS_SELECTED) != 0;
@@ -274,7 +274,7 @@ void OwnerButtonCore::DrawItem(ButtonCanvas& dc, const BtnRect& rcItem, unsigned
     m_bFocused = (nItemState & ODS_FOCUS) != 0;
     m_bDisabled = (nItemState & ODS_DISABLED) != 0;
 
-    BtnRect rc = rcItem;
+    ClientRect rc = rcItem;
     if (m_bTransparent)
         PaintSavedBackground(dc);
     else
@@ -282,7 +282,7 @@ void OwnerButtonCore::DrawItem(ButtonCanvas& dc, const BtnRect& rcItem, unsigned
     DrawBorder(dc, rc);
 
     const bool bHasText = !strCaption.empty();
-    BtnRect rcCaption = rcItem;
+    ClientRect rcCaption = rcItem;
     if (m_Icons[0].bSet)
         DrawIcon(dc, bHasText, rcItem, rcCaption, m_bPressed, m_bDisabled);
     if (m_Bitmaps[0].bSet)
@@ -291,13 +291,13 @@ void OwnerButtonCore::DrawItem(ButtonCanvas& dc, const BtnRect& rcItem, unsigned
         DrawCaption(dc, strCaption, rcItem, rcCaption, m_bPressed, m_bDisabled);
 
     if (m_bFocused && (!m_bFlat || m_bFlatFocus)) {
-        BtnRect rcFocus = rc;
+        ClientRect rcFocus = rc;
         rcFocus.Deflate(3);
         dc.DrawFocusRect(rcFocus);
     }
 }
 
-int OwnerButtonCore::DrawBackground(ButtonCanvas& dc, BtnRect& rc)
+int OwnerButtonCore::DrawBackground(ButtonCanvas& dc, ClientRect& rc)
 {
     if (!m_bFlat && (m_bFocused || m_bDefault)) {
         FrameRect(dc, rc, kBlack);
@@ -307,7 +307,7 @@ int OwnerButtonCore::DrawBackground(ButtonCanvas& dc, BtnRect& rc)
     return 0;
 }
 
-int OwnerButtonCore::DrawBorder(ButtonCanvas& dc, BtnRect& rc)
+int OwnerButtonCore::DrawBorder(ButtonCanvas& dc, ClientRect& rc)
 {
     const SysColors sys = GetSysColors();
     if (m_bPressed) {
@@ -335,7 +335,7 @@ int OwnerButtonCore::DrawBorder(ButtonCanvas& dc, BtnRect& rc)
         {sys.crBtnShadow, {l + 1, b - 2}, {r - 2, b - 2}, {r - 2, t}},
     };
     for (const auto& line : lines)
-        for (const BtnRect& seg : PolylineRects(line.p1, line.p2, line.p3))
+        for (const ClientRect& seg : PolylineRects(line.p1, line.p2, line.p3))
             if (seg.Width() > 0 && seg.Height() > 0)
                 dc.FillRect(seg, line.cr);
     return 0;
@@ -349,10 +349,10 @@ int OwnerButtonCore::ChooseImageEntry(const std::array<StateImage, 2>& images) c
     return images[1].bSet ? 1 : 0;
 }
 
-BtnRect OwnerButtonCore::PlaceImage(bool bHasText, const BtnRect& rcItem, BtnRect& rcCaption,
+ClientRect OwnerButtonCore::PlaceImage(bool bHasText, const ClientRect& rcItem, ClientRect& rcCaption,
                                     bool bPressed, int nWidth, int nHeight) const
 {
-    BtnRect rcImage = rcItem;
+    ClientRect rcImage = rcItem;
     const int mx = m_ptImageMargin.x;
     const int my = m_ptImageMargin.y;
     switch (m_nAlign) {
@@ -393,33 +393,33 @@ BtnRect OwnerButtonCore::PlaceImage(bool bHasText, const BtnRect& rcItem, BtnRec
     return rcImage;
 }
 
-void OwnerButtonCore::DrawIcon(ButtonCanvas& dc, bool bHasText, const BtnRect& rcItem,
-                               BtnRect& rcCaption, bool bPressed, bool bDisabled)
+void OwnerButtonCore::DrawIcon(ButtonCanvas& dc, bool bHasText, const ClientRect& rcItem,
+                               ClientRect& rcCaption, bool bPressed, bool bDisabled)
 {
     const int nEntry = ChooseImageEntry(m_Icons);
     const StateImage& icon = m_Icons[static_cast<std::size_t>(nEntry)];
-    const BtnRect rcImage =
+    const ClientRect rcImage =
         PlaceImage(bHasText, rcItem, rcCaption, bPressed, icon.nWidth, icon.nHeight);
     dc.DrawStateImage(ImageKind::Icon, nEntry, {rcImage.left, rcImage.top}, bDisabled);
 }
 
-void OwnerButtonCore::DrawBitmap(ButtonCanvas& dc, bool bHasText, const BtnRect& rcItem,
-                                 BtnRect& rcCaption, bool bPressed, bool bDisabled)
+void OwnerButtonCore::DrawBitmap(ButtonCanvas& dc, bool bHasText, const ClientRect& rcItem,
+                                 ClientRect& rcCaption, bool bPressed, bool bDisabled)
 {
     const int nEntry = ChooseImageEntry(m_Bitmaps);
     const StateImage& bitmap = m_Bitmaps[static_cast<std::size_t>(nEntry)];
-    const BtnRect rcImage =
+    const ClientRect rcImage =
         PlaceImage(bHasText, rcItem, rcCaption, bPressed, bitmap.nWidth, bitmap.nHeight);
     dc.DrawStateImage(ImageKind::Bitmap, nEntry, {rcImage.left, rcImage.top}, bDisabled);
 }
 
 void OwnerButtonCore::DrawCaption(ButtonCanvas& dc, const std::string& strCaption,
-                                  const BtnRect& /*rcItem*/, BtnRect& rcCaption, bool bPressed,
+                                  const ClientRect& /*rcItem*/, ClientRect& rcCaption, bool bPressed,
                                   bool bDisabled)
 {
     if (bPressed && !m_bCheckBox)
         rcCaption.Offset(m_ptPressOffset.x, m_ptPressOffset.y);
-    const BtnRect rcCentre = rcCaption;
+    const ClientRect rcCentre = rcCaption;
     rcCaption = CenterCaption(rcCentre, dc.MeasureText(strCaption, rcCaption));
 
     if (bDisabled) {
@@ -493,7 +493,7 @@ void OwnerButtonCore::RunPopupMenu()
         PostMenuCommand(nCommand);
 }
 
-int RoundDrawBackground(OwnerButtonCore& button, ButtonCanvas& dc, BtnRect& rc)
+int RoundDrawBackground(OwnerButtonCore& button, ButtonCanvas& dc, ClientRect& rc)
 {
     if (!button.m_bHover && !button.m_bPressed)
         return button.OwnerButtonCore::DrawBackground(dc, rc);
@@ -501,7 +501,7 @@ int RoundDrawBackground(OwnerButtonCore& button, ButtonCanvas& dc, BtnRect& rc)
     return 0;
 }
 
-int RoundDrawBorder(ButtonCanvas& dc, const BtnRect& rc)
+int RoundDrawBorder(ButtonCanvas& dc, const ClientRect& rc)
 {
     // The rounded outline in a black 1-pixel pen without a brush, whatever the state.
     dc.RoundRect(rc, kRoundEllipse, kRoundEllipse, kBlack, std::nullopt);

@@ -4,6 +4,7 @@
 // events and supplies the canvas.
 #pragma once
 
+#include "controls/ClientRect.h"
 #include "controls/ColorRef.h"
 
 #include <array>
@@ -73,32 +74,6 @@ struct BtnPoint {
     bool operator==(const BtnPoint&) const = default;
 };
 
-// A rectangle whose right and bottom edges are exclusive.
-struct BtnRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    void Offset(int dx, int dy)
-    {
-        left += dx;
-        right += dx;
-        top += dy;
-        bottom += dy;
-    }
-    void Deflate(int n)
-    {
-        left += n;
-        top += n;
-        right -= n;
-        bottom -= n;
-    }
-    bool operator==(const BtnRect&) const = default;
-};
-
 // The system colours the button reads: face, text, highlight, 3-D light,
 // shadow and dark shadow.
 struct SysColors {
@@ -131,33 +106,33 @@ struct ButtonSound {
 class ButtonCanvas {
 public:
     virtual ~ButtonCanvas() = default;
-    virtual void FillRect(const BtnRect& rc, ColorRef cr) = 0;
+    virtual void FillRect(const ClientRect& rc, ColorRef cr) = 0;
     // A rectangle with corners rounded by an ellipse of nEllipseW by nEllipseH,
     // outlined with a 1-pixel pen of colour *pen (none: no outline) and filled
     // with *brush (none: not filled).
-    virtual void RoundRect(const BtnRect& rc, int nEllipseW, int nEllipseH,
+    virtual void RoundRect(const ClientRect& rc, int nEllipseW, int nEllipseH,
                            std::optional<ColorRef> pen, std::optional<ColorRef> brush) = 0;
     // Bounding box of the text word-wrapped into rc's width, placed at rc's
     // top-left corner (wider than rc when one word does not fit).
-    virtual BtnRect MeasureText(const std::string& strText, const BtnRect& rc) = 0;
+    virtual ClientRect MeasureText(const std::string& strText, const ClientRect& rc) = 0;
     // The text word-wrapped into rc, each line centred, from rc's top.
-    virtual void DrawText(const std::string& strText, const BtnRect& rc, ColorRef cr) = 0;
+    virtual void DrawText(const std::string& strText, const ClientRect& rc, ColorRef cr) = 0;
     // Dotted focus rectangle drawn by inverting.
-    virtual void DrawFocusRect(const BtnRect& rc) = 0;
+    virtual void DrawFocusRect(const ClientRect& rc) = 0;
     // One state image at its own size, top-left at pt; embossed when disabled.
     virtual void DrawStateImage(ImageKind kind, int nEntry, BtnPoint pt, bool bDisabled) = 0;
 };
 
 // Rectangles that paint one GDI-style polyline from p1 through p2 to p3 with
 // axis-parallel segments; the end point p3 itself is not painted.
-std::array<BtnRect, 2> PolylineRects(BtnPoint p1, BtnPoint p2, BtnPoint p3);
+std::array<ClientRect, 2> PolylineRects(BtnPoint p1, BtnPoint p2, BtnPoint p3);
 
 // A 1-pixel frame inside rc in one colour.
-void FrameRect(ButtonCanvas& dc, const BtnRect& rc, ColorRef cr);
+void FrameRect(ButtonCanvas& dc, const ClientRect& rc, ColorRef cr);
 
 // A 1-pixel two-colour rectangle: crTopLeft on the top and left edges,
 // crBottomRight on the bottom and right edges.
-void Draw3dRect(ButtonCanvas& dc, const BtnRect& rc, ColorRef crTopLeft, ColorRef crBottomRight);
+void Draw3dRect(ButtonCanvas& dc, const ClientRect& rc, ColorRef crTopLeft, ColorRef crBottomRight);
 
 // Lightens (positive shade) or darkens a colour by the same amount in every
 // component, limited so that no component leaves 0..255.
@@ -171,7 +146,7 @@ ColorRef GreyPixel(ColorRef cr);
 bool IsEmbossInk(ColorRef cr);
 
 // Where the caption's bounding box goes inside the centring box.
-BtnRect CenterCaption(const BtnRect& rcCentre, const BtnRect& rcBounds);
+ClientRect CenterCaption(const ClientRect& rcCentre, const ClientRect& rcBounds);
 
 class OwnerButtonCore {
 public:
@@ -210,18 +185,18 @@ public:
     int OnSetCheck(long nValue);
 
     // Drawing.
-    void DrawItem(ButtonCanvas& dc, const BtnRect& rcItem, unsigned nItemState,
+    void DrawItem(ButtonCanvas& dc, const ClientRect& rcItem, unsigned nItemState,
                   const std::string& strCaption);
-    virtual int DrawBackground(ButtonCanvas& dc, BtnRect& rc);
-    virtual int DrawBorder(ButtonCanvas& dc, BtnRect& rc);
-    virtual void DrawIcon(ButtonCanvas& dc, bool bHasText, const BtnRect& rcItem,
-                          BtnRect& rcCaption, bool bPressed, bool bDisabled);
-    virtual void DrawBitmap(ButtonCanvas& dc, bool bHasText, const BtnRect& rcItem,
-                            BtnRect& rcCaption, bool bPressed, bool bDisabled);
+    virtual int DrawBackground(ButtonCanvas& dc, ClientRect& rc);
+    virtual int DrawBorder(ButtonCanvas& dc, ClientRect& rc);
+    virtual void DrawIcon(ButtonCanvas& dc, bool bHasText, const ClientRect& rcItem,
+                          ClientRect& rcCaption, bool bPressed, bool bDisabled);
+    virtual void DrawBitmap(ButtonCanvas& dc, bool bHasText, const ClientRect& rcItem,
+                            ClientRect& rcCaption, bool bPressed, bool bDisabled);
     virtual void DrawCaption(ButtonCanvas& dc, const std::string& strCaption,
-                             const BtnRect& rcItem, BtnRect& rcCaption, bool bPressed,
+                             const ClientRect& rcItem, ClientRect& rcCaption, bool bPressed,
                              bool bDisabled);
-    BtnRect PlaceImage(bool bHasText, const BtnRect& rcItem, BtnRect& rcCaption, bool bPressed,
+    ClientRect PlaceImage(bool bHasText, const ClientRect& rcItem, ClientRect& rcCaption, bool bPressed,
                        int nWidth, int nHeight) const;
     int ChooseImageEntry(const std::array<StateImage, 2>& images) const;
 
@@ -278,5 +253,5 @@ private:
 };
 
 // The rounded button's face and border steps.
-int RoundDrawBackground(OwnerButtonCore& button, ButtonCanvas& dc, BtnRect& rc);
-int RoundDrawBorder(ButtonCanvas& dc, const BtnRect& rc);
+int RoundDrawBackground(OwnerButtonCore& button, ButtonCanvas& dc, ClientRect& rc);
+int RoundDrawBorder(ButtonCanvas& dc, const ClientRect& rc);

@@ -488,12 +488,12 @@ int CScopeModel::ThumbTop() const
            ToCoord(std::trunc(static_cast<double>(m_rcSlider.Height() - kThumbHeight) * frac));
 }
 
-ScopeRect CScopeModel::TitleRect(int clientWidth, int textHeight) const
+ClientRect CScopeModel::TitleRect(int clientWidth, int textHeight) const
 {
     return {3, 3, clientWidth - 3, 3 + textHeight};
 }
 
-std::vector<ScopeBarPiece> CScopeModel::TitleBarPieces(const ScopeRect& titleRect, int textWidth)
+std::vector<ScopeBarPiece> CScopeModel::TitleBarPieces(const ClientRect& titleRect, int textWidth)
 {
     std::vector<ScopeBarPiece> pieces;
     const int gap = (titleRect.Width() - textWidth - 16) / 2;

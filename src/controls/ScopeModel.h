@@ -4,6 +4,7 @@
 // implements the few drawing hooks below.
 #pragma once
 
+#include "controls/ClientRect.h"
 #include "controls/ColorRef.h"
 
 #include <cstddef>
@@ -22,20 +23,6 @@ constexpr ColorRef kScopeDark = MakeColorRef(85, 85, 85);  // also the normal ar
 constexpr ColorRef kScopeTitleText = MakeColorRef(0, 255, 255);
 constexpr ColorRef kScopeLabelText = MakeColorRef(0, 0, 0);
 
-// A rectangle in client coordinates; right and bottom lie just outside it.
-struct ScopeRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    // Left and top edges inside, right and bottom edges outside.
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    friend bool operator==(const ScopeRect&, const ScopeRect&) = default;
-};
 
 struct ScopePoint {
     int x = 0;
@@ -134,9 +121,9 @@ public:
     // Zero position of the slider for a pointer at height y (not clamped).
     int SliderPosAt(int y) const;
     // The title rectangle for a title text of the given height.
-    ScopeRect TitleRect(int clientWidth, int textHeight) const;
+    ClientRect TitleRect(int clientWidth, int textHeight) const;
     // The decoration pieces of both title bars, left bar first, each in laying order.
-    static std::vector<ScopeBarPiece> TitleBarPieces(const ScopeRect& titleRect, int textWidth);
+    static std::vector<ScopeBarPiece> TitleBarPieces(const ClientRect& titleRect, int textWidth);
     // Index of the arrow under the point, -1 for none.
     int ArrowAt(int x, int y) const;
 
@@ -156,10 +143,10 @@ public:
     bool IsDragging() const { return m_bDragging; }
     bool IsDrawing() const { return m_bDrawing; }
     bool IsLaidOut() const { return m_bLaidOut; }
-    const ScopeRect& PanelRect() const { return m_rcPanel; }
-    const ScopeRect& PlotRect() const { return m_rcPlot; }
-    const ScopeRect& SliderRect() const { return m_rcSlider; }
-    const ScopeRect& ClipRect() const { return m_rgnClip; }
+    const ClientRect& PanelRect() const { return m_rcPanel; }
+    const ClientRect& PlotRect() const { return m_rcPlot; }
+    const ClientRect& SliderRect() const { return m_rcSlider; }
+    const ClientRect& ClipRect() const { return m_rgnClip; }
     const ScopeTriangle& Arrow(int k) const;
 
 protected:
@@ -195,10 +182,10 @@ protected:
 
     // Geometry; empty until the first layout.
     bool m_bLaidOut = false;
-    ScopeRect m_rcPanel;
-    ScopeRect m_rcPlot;
-    ScopeRect m_rcSlider;
-    ScopeRect m_rgnClip;
+    ClientRect m_rcPanel;
+    ClientRect m_rcPlot;
+    ClientRect m_rcSlider;
+    ClientRect m_rgnClip;
     ScopeTriangle m_rgnArrow[kArrowCount];
 
 private:

@@ -16,7 +16,7 @@
 
 namespace {
 
-QRect ToQRect(const BtnRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
+QRect ToQRect(const ClientRect& rc) { return QRect(rc.left, rc.top, rc.Width(), rc.Height()); }
 
 // The image as the embossed look draws it: its ink pixels (opaque and not
 // white) in one colour, everything else clear.
@@ -44,13 +44,13 @@ public:
 
     QPainter& Painter() { return m_p; }
 
-    void FillRect(const BtnRect& rc, ColorRef cr) override
+    void FillRect(const ClientRect& rc, ColorRef cr) override
     {
         if (rc.Width() > 0 && rc.Height() > 0)
             m_p.fillRect(ToQRect(rc), ToQColor(cr));
     }
 
-    void RoundRect(const BtnRect& rc, int nEllipseW, int nEllipseH, std::optional<ColorRef> pen,
+    void RoundRect(const ClientRect& rc, int nEllipseW, int nEllipseH, std::optional<ColorRef> pen,
                    std::optional<ColorRef> brush) override
     {
         if (rc.Width() <= 1 || rc.Height() <= 1)
@@ -65,7 +65,7 @@ public:
         m_p.restore();
     }
 
-    BtnRect MeasureText(const std::string& strText, const BtnRect& rc) override
+    ClientRect MeasureText(const std::string& strText, const ClientRect& rc) override
     {
         const QFontMetrics fm(m_button.font());
         const QRect br = fm.boundingRect(QRect(rc.left, rc.top, std::max(rc.Width(), 1), 1 << 16),
@@ -74,7 +74,7 @@ public:
         return {rc.left, rc.top, rc.left + br.width(), rc.top + br.height()};
     }
 
-    void DrawText(const std::string& strText, const BtnRect& rc, ColorRef cr) override
+    void DrawText(const std::string& strText, const ClientRect& rc, ColorRef cr) override
     {
         m_p.save();
         m_p.setFont(m_button.font());
@@ -84,7 +84,7 @@ public:
         m_p.restore();
     }
 
-    void DrawFocusRect(const BtnRect& rc) override
+    void DrawFocusRect(const ClientRect& rc) override
     {
         if (rc.Width() <= 0 || rc.Height() <= 0)
             return;

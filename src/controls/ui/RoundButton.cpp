@@ -7,6 +7,6 @@ int CRoundButton::SetRoundCorners(bool /*bRound*/, bool bRepaint)
     return BUTTON_OK;
 }
 
-int CRoundButton::DrawBackground(ButtonCanvas& dc, BtnRect& rc) { return RoundDrawBackground(*this, dc, rc); }
+int CRoundButton::DrawBackground(ButtonCanvas& dc, ClientRect& rc) { return RoundDrawBackground(*this, dc, rc); }
 
-int CRoundButton::DrawBorder(ButtonCanvas& dc, BtnRect& rc) { return RoundDrawBorder(dc, rc); }
+int CRoundButton::DrawBorder(ButtonCanvas& dc, ClientRect& rc) { return RoundDrawBorder(dc, rc); }

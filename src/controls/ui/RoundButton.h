@@ -13,6 +13,6 @@ public:
     // The corners are always rounded; the flag is not looked at.
     int SetRoundCorners(bool bRound, bool bRepaint);
 
-    int DrawBackground(ButtonCanvas& dc, BtnRect& rc) override;
-    int DrawBorder(ButtonCanvas& dc, BtnRect& rc) override;
+    int DrawBackground(ButtonCanvas& dc, ClientRect& rc) override;
+    int DrawBorder(ButtonCanvas& dc, ClientRect& rc) override;
 };

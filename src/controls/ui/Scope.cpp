@@ -12,7 +12,7 @@
 
 namespace {
 
-QRect ToQRect(const ScopeRect& r)
+QRect ToQRect(const ClientRect& r)
 {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
@@ -36,7 +36,7 @@ void VLine(QPainter& p, int x, int y0, int y1, const QColor& c)
 }
 
 // Raised (light top-left) or sunken (dark top-left) edges of a rectangle.
-void Bevel(QPainter& p, const ScopeRect& r, bool raised)
+void Bevel(QPainter& p, const ClientRect& r, bool raised)
 {
     const QColor tl = ToQColor(raised ? kScopeLight : kScopeDark);
     const QColor br = ToQColor(raised ? kScopeDark : kScopeLight);
@@ -225,7 +225,7 @@ void CScope::DrawTitle(QPainter& p)
 {
     const QFontMetrics fm(m_fontTitle);
     const QString title = QString::fromStdString(m_strTitle);
-    const ScopeRect r = TitleRect(width(), fm.height());
+    const ClientRect r = TitleRect(width(), fm.height());
     p.setFont(m_fontTitle);
     p.setPen(ToQColor(kScopeTitleText));
     p.drawText(ToQRect(r), Qt::AlignCenter | Qt::TextSingleLine, title);

@@ -25,12 +25,12 @@ SysColors TestColors()
 
 struct TextCall {
     std::string text;
-    BtnRect rc;
+    ClientRect rc;
     ColorRef cr;
 };
 
 struct RoundCall {
-    BtnRect rc;
+    ClientRect rc;
     std::optional<ColorRef> pen;
     std::optional<ColorRef> brush;
 };
@@ -43,28 +43,28 @@ public:
 
     ColorRef At(int x, int y) const { return m_px[static_cast<std::size_t>(y * m_w + x)]; }
 
-    void FillRect(const BtnRect& rc, ColorRef cr) override
+    void FillRect(const ClientRect& rc, ColorRef cr) override
     {
         for (int y = std::max(rc.top, 0); y < std::min(rc.bottom, m_h); ++y)
             for (int x = std::max(rc.left, 0); x < std::min(rc.right, m_w); ++x)
                 m_px[static_cast<std::size_t>(y * m_w + x)] = cr;
     }
-    void RoundRect(const BtnRect& rc, int w, int h, std::optional<ColorRef> pen,
+    void RoundRect(const ClientRect& rc, int w, int h, std::optional<ColorRef> pen,
                    std::optional<ColorRef> brush) override
     {
         EXPECT_EQ(w, 8);
         EXPECT_EQ(h, 8);
         rounds.push_back({rc, pen, brush});
     }
-    BtnRect MeasureText(const std::string& text, const BtnRect& rc) override
+    ClientRect MeasureText(const std::string& text, const ClientRect& rc) override
     {
         return {rc.left, rc.top, rc.left + 6 * static_cast<int>(text.size()), rc.top + 10};
     }
-    void DrawText(const std::string& text, const BtnRect& rc, ColorRef cr) override
+    void DrawText(const std::string& text, const ClientRect& rc, ColorRef cr) override
     {
         texts.push_back({text, rc, cr});
     }
-    void DrawFocusRect(const BtnRect& rc) override { focus.push_back(rc); }
+    void DrawFocusRect(const ClientRect& rc) override { focus.push_back(rc); }
     void DrawStateImage(ImageKind kind, int entry, BtnPoint pt, bool disabled) override
     {
         images.push_back({kind, entry, pt, disabled});
@@ -78,7 +78,7 @@ public:
     };
     std::vector<TextCall> texts;
     std::vector<RoundCall> rounds;
-    std::vector<BtnRect> focus;
+    std::vector<ClientRect> focus;
     std::vector<ImageCall> images;
 
 private:
@@ -115,8 +115,8 @@ public:
 
 class TestRoundButton : public TestButton {
 public:
-    int DrawBackground(ButtonCanvas& dc, BtnRect& rc) override { return RoundDrawBackground(*this, dc, rc); }
-    int DrawBorder(ButtonCanvas& dc, BtnRect& rc) override { return RoundDrawBorder(dc, rc); }
+    int DrawBackground(ButtonCanvas& dc, ClientRect& rc) override { return RoundDrawBackground(*this, dc, rc); }
+    int DrawBorder(ButtonCanvas& dc, ClientRect& rc) override { return RoundDrawBorder(dc, rc); }
 };
 
 std::string Rgb(ColorRef c)
@@ -298,7 +298,7 @@ TEST(ButtonDraw, FocusRectAndDefaultFrame)
         bool flatFocus;
         bool isDefault;
         unsigned state;
-        std::vector<BtnRect> focus;
+        std::vector<ClientRect> focus;
         ColorRef corner;
     } cases[] = {
         {true, false, false, ODS_FOCUS, {}, MakeColorRef(9, 9, 9)},
@@ -377,7 +377,7 @@ TEST(ButtonDraw, CaptionPlacementAndColour)
 TEST(ButtonDraw, CenterCaptionTruncatesHalves)
 {
     struct Case {
-        BtnRect centre, bounds, expected;
+        ClientRect centre, bounds, expected;
     } cases[] = {
         {{0, 0, 60, 24}, {0, 0, 18, 10}, {21, 7, 39, 17}},
         {{0, 0, 61, 25}, {0, 0, 18, 10}, {21, 7, 39, 17}},     // odd difference: half truncated
@@ -418,7 +418,7 @@ TEST(ButtonDraw, RoundedFaceAndBorder)
             EXPECT_EQ(dc.rounds[0].brush, MakeColorRef(242, 238, 230));
         }
         // The border: black 1-pixel pen, no brush, over the whole rectangle.
-        EXPECT_EQ(dc.rounds.back().rc, (BtnRect{0, 0, 30, 20}));
+        EXPECT_EQ(dc.rounds.back().rc, (ClientRect{0, 0, 30, 20}));
         EXPECT_EQ(dc.rounds.back().pen, kBlack);
         EXPECT_FALSE(dc.rounds.back().brush.has_value());
         EXPECT_TRUE(dc.focus.empty());
@@ -542,8 +542,8 @@ TEST(ButtonImage, PlaceImageTable)
         bool text;
         bool pressed;
         bool checkBox;
-        BtnRect image;    // only left and top matter
-        BtnRect caption;
+        ClientRect image;    // only left and top matter
+        ClientRect caption;
     } cases[] = {
         {"left, caption", AlignImageLeft, true, false, false, {3, 4}, {19, 0, 80, 24}},
         {"left, alone", AlignImageLeft, false, false, false, {32, 4}, {0, 0, 80, 24}},
@@ -561,8 +561,8 @@ TEST(ButtonImage, PlaceImageTable)
         if (c.checkBox)
             b.Attach(3);
         b.SetImageAlignment(c.align, false);
-        BtnRect caption{0, 0, 80, 24};
-        const BtnRect image = b.PlaceImage(c.text, {0, 0, 80, 24}, caption, c.pressed, 16, 16);
+        ClientRect caption{0, 0, 80, 24};
+        const ClientRect image = b.PlaceImage(c.text, {0, 0, 80, 24}, caption, c.pressed, 16, 16);
         EXPECT_EQ(image.left, c.image.left) << c.name;
         EXPECT_EQ(image.top, c.image.top) << c.name;
         EXPECT_EQ(caption, c.caption) << c.name;

@@ -48,7 +48,7 @@ void Press(Probe& s, int k)
 
 struct LayoutCase {
     int w, h;
-    ScopeRect panel, plot, slider, clip;
+    ClientRect panel, plot, slider, clip;
     int y0, mid;  // tip line of the arrows; tip of arrow 4
 };
 
@@ -119,7 +119,7 @@ TEST(ScopeLayout, NothingIsHitBeforeTheFirstLayout)
 
 TEST(ScopeLayout, TitleBarPieces)
 {
-    const ScopeRect title{3, 3, 597, 21};
+    const ClientRect title{3, 3, 597, 21};
     // gap = (594 - 54 - 16) / 2 = 262, n = 262 / 10 - 1 = 25 tiles per bar.
     const auto pieces = CScopeModel::TitleBarPieces(title, 54);
     ASSERT_EQ(pieces.size(), 2u * (2 + 25));

@@ -98,7 +98,7 @@ void ScopeWidgetTest::gridAndFaces()
     SaveArtifact(img, QStringLiteral("scope_empty.png"));
     QCOMPARE(img.size(), QSize(600, 300));
 
-    const ScopeRect plot = s.PlotRect();  // 48,30 .. 563,251
+    const ClientRect plot = s.PlotRect();  // 48,30 .. 563,251
     QCOMPARE(Hex(img.pixel(1, 1)), Hex(Rgb(kScopeBackground)));
     QCOMPARE(Hex(img.pixel(1, 150)), Hex(Rgb(kScopeBackground)));
     QCOMPARE(Hex(img.pixel(598, 298)), Hex(Rgb(kScopeBackground)));
@@ -128,7 +128,7 @@ void ScopeWidgetTest::gridAndFaces()
         const QPoint p = Inside(s.Arrow(k));
         QCOMPARE(Hex(img.pixel(p)), Hex(Rgb(kScopeDark)));
     }
-    const ScopeRect sl = s.SliderRect();
+    const ClientRect sl = s.SliderRect();
     QCOMPARE(Hex(img.pixel(sl.left + 4, sl.bottom - 3)), Hex(Rgb(kScopePanel)));
     const QRgb thumb = img.pixel(sl.left + 3, s.ThumbTop() + 5);
     QVERIFY2(qRed(thumb) > 200 && qGreen(thumb) > 150 && qBlue(thumb) < 80, qPrintable(Hex(thumb)));
@@ -158,7 +158,7 @@ void ScopeWidgetTest::traceIsDrawnWhereTheMappingSays()
 
     const std::vector<ScopePoint> pts = s.TracePoints();
     QCOMPARE(pts.size(), std::size_t(240));
-    const ScopeRect clip = s.ClipRect();
+    const ClientRect clip = s.ClipRect();
     int checked = 0;
     for (std::size_t i = 5; i < pts.size() - 5; i += 17) {
         const ScopePoint p = pts[i];
@@ -226,7 +226,7 @@ void ScopeWidgetTest::zeroLineDragEndsOnReleaseAnywhere()
     QWindow* win = m_host->windowHandle();
     QVERIFY(win);
     const QPoint origin = s.pos();
-    const ScopeRect sl = s.SliderRect();  // 575,30 .. 585,251, 10 steps
+    const ClientRect sl = s.SliderRect();  // 575,30 .. 585,251, 10 steps
     QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, origin + QPoint(sl.left + 5, sl.top));
     QVERIFY(s.IsDragging());
     QCOMPARE(s.ZeroPos(), 0);
@@ -263,7 +263,7 @@ void ScopeWidgetTest::zeroLineDragEndsWhenTheMouseIsLost()
 {
     CScope& s = *m_scope;
     Grab(s);
-    const ScopeRect sl = s.SliderRect();
+    const ClientRect sl = s.SliderRect();
 
     // A move that arrives without the button: the release went elsewhere.
     QTest::mousePress(&s, Qt::LeftButton, Qt::NoModifier, QPoint(sl.left + 5, sl.top + 50));
