@@ -5,9 +5,9 @@
 //    of the current drive;
 //  - every 1000 ms (timer 1): the delayed run and stop countdowns of every
 //    listed drive and the fault alert.
-// It also takes what the Modbus master reports of the line (a request sent, a
-// drive silent, a run accepted, a monitor block read), which
-// the working condition and the run watchdog are judged by.
+// It also takes what the Modbus master reports of the line (a drive silent, a
+// run accepted, a monitor block read), which the working condition and the
+// run watchdog are judged by.
 #pragma once
 
 #include <cstdint>
@@ -45,9 +45,8 @@ public:
     Recorder& GetRecorder() { return m_recorder; }
 
     // ---- what the Modbus master reports --------------------------------------------
-    // A request frame went out to the drive (resends included).
-    void OnDriveAsked(CStandInfo& drive);
-    // A request to the drive ended without an answer.
+    // A request to the drive ended without an answer. A request still on the
+    // line changes nothing: the drive's latest finished request counts.
     void OnDriveSilent(CStandInfo& drive);
     // A control write carrying the run bit was accepted.
     void OnRunAccepted(CStandInfo& drive);
@@ -69,4 +68,7 @@ private:
     Recorder m_recorder;
     BusScan m_scan;
     RunWatch m_watch[MainFrameState::MAX_INVERTERS] = {};
+    // Per record slot: the silence counter as it stands when no reply came
+    // since the drive's last failed request; a lower counter means one did.
+    std::uint32_t m_nSilentMark[MainFrameState::MAX_INVERTERS] = {};
 };

@@ -197,7 +197,6 @@ private:
     int BusyOperation() const;
     static uint8_t& RequestByte(CStandInfo& d, int op);
     int OperationKind(int op) const;
-    bool MayStart(const CStandInfo& d, int op) const;
     int ListIndexOf(const CStandInfo* pDrive);
     void BindOperation(CStandInfo& d, int op);
     void EndOperation(int op);

@@ -194,9 +194,12 @@ bool Tab1Core::SchedulePass()
     }
     CStandInfo& d = *pDrive;
 
-    // 4. The visit: operations in priority order.
+    // 4. The visit: operations in priority order. One operation at a time
+    // owns the engine's cursors and reply: nothing starts while another is
+    // busy (so a single-parameter write or an EEPROM save waits for a
+    // control-block read, an upload, a group refresh or a download).
     for (int op = 0; op < OpCount; ++op) {
-        if (RequestByte(d, op) == 1 && BusyOperation() < 0 && MayStart(d, op)) {
+        if (RequestByte(d, op) == 1 && BusyOperation() < 0) {
             if (StartOperation(d, op))
                 return false;
             continue;  // nothing to send: the walk goes on
@@ -244,16 +247,6 @@ int Tab1Core::OperationKind(int op) const
     case OpDownload: return WriteParams;
     default: return m_nWritePhase == 1 ? ReadParams : WriteParam;  // OpWriteParam, its read-back
     }
-}
-
-bool Tab1Core::MayStart(const CStandInfo& /*d*/, int op) const
-{
-    // The single-parameter write and the EEPROM save wait while a control-block
-    // read, an upload, a group refresh or a download owns the engine's cursors.
-    if (op == OpWriteParam || op == OpSaveEeprom)
-        return m_bReadingControl != 1 && m_bUploading != 1 && m_bRefreshingGroup != 1 &&
-               m_bDownloading != 1;
-    return true;
 }
 
 int Tab1Core::ListIndexOf(const CStandInfo* pDrive)

@@ -31,9 +31,9 @@ void CFrameMasterHost::OnRunAccepted(CStandInfo& drive)
     if (CFrameSupervision* sup = m_frame.GetSupervision()) sup->Core().OnRunAccepted(drive);
 }
 
-void CFrameMasterHost::OnDriveAsked(CStandInfo& drive)
+void CFrameMasterHost::OnDriveAsked(CStandInfo& /*drive*/)
 {
-    if (CFrameSupervision* sup = m_frame.GetSupervision()) sup->Core().OnDriveAsked(drive);
+    // A request on the line tells nothing yet: its answer or its failure does.
 }
 
 void CFrameMasterHost::OnDriveSilent(CStandInfo& drive)

@@ -39,6 +39,16 @@ struct Rig {
                 return k;
             core->OnTimer(1);
             QTest::qWait(Tab1Core::kTickMs);
+            // On a loaded machine the simulator may not have been scheduled
+            // within the 50 ms. Unless a test is about late or missing
+            // replies, the next tick waits for the reply the line owes (a
+            // second at most; the simulator writes a reply at once, and an
+            // exception reply is 5 bytes): outcomes and tick counts are then
+            // the master's own, not the machine's load.
+            if (bPromptLine && core->m_bWaiting == 1)
+                (void)QTest::qWaitFor(
+                    [this] { return core->m_bWaiting == 0 || comm->GetInBufferCount() >= Tab1Core::kExceptionLen; },
+                    1000);
         }
         return pred() ? maxTicks : -1;
     }
@@ -61,6 +71,7 @@ struct Rig {
         return d;
     }
 
+    bool bPromptLine = true;
     PortMap map;
     RecordingHost host;
     std::unique_ptr<CMSComm> comm;
@@ -129,6 +140,7 @@ private slots:
         QFETCH(int, power);
         QFETCH(int, transactions);
         Rig rig(m_sim.Path());
+        rig.bPromptLine = ident != 0;  // nobody answers at the empty address
         const int before = m_sim.Counter(address, "requests");
         ScanState& scan = rig.host.frame.m_Scan;
         scan.bScanning = 1;
@@ -266,6 +278,7 @@ private slots:
         QCOMPARE(m_sim.Command("set 8 0x3211 1234"), std::string("ok"));
         QCOMPARE(m_sim.Command("knob 8 " + knob.toStdString()), std::string("ok"));
         Rig rig(m_sim.Path());
+        rig.bPromptLine = false;  // the knobs are about the line's timing
         CStandInfo& d = rig.Add("fan", kKnobAddress, 0x1101, false);
         d.m_nStatus[1] = -7;
         bool wrong = false;

@@ -282,6 +282,15 @@ private slots:
         QVERIFY(silent.m_nControl[0] & CW_RUN);
         QTRY_VERIFY_WITH_TIMEOUT((silent.m_nControl[0] & CW_RUN) == 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("without communication"), 5000);
+        // It keeps reading so while the master goes on asking it.
+        QElapsedTimer silentFor;
+        silentFor.start();
+        int lapses = 0;
+        while (silentFor.elapsed() < 1500) {
+            if (silent.GetStateText() != "without communication") ++lapses;
+            QTest::qWait(5);
+        }
+        QCOMPARE(lapses, 0);
         QCOMPARE(m_sim.Command("clear 4"), std::string("ok"));
         QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("normal standby"), 5000);
         QTest::qWait(1000);

@@ -259,6 +259,17 @@ struct Master {
         return d;
     }
 
+    // What the wave page does to have `length` registers read from 0x4000.
+    MainFrameState& StartWaveRead(int length)
+    {
+        MainFrameState& f = host.frame;
+        f.m_nWaveAddress = 0x4000;
+        f.m_nWaveLength = length;
+        f.m_bWaveBusy = 1;
+        f.m_bWaveStart = 1;
+        return f;
+    }
+
     void Tick()
     {
         port.nTick = nTick;

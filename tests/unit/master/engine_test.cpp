@@ -158,25 +158,33 @@ TEST(Engine, EveryBlockHasItsOwnThreeResends)
 
 TEST(Engine, RegisterBlockIsReadInBlocksOf30)
 {
-    drivesim::LineConfig lc{115200};
-    lc.nFreeArea = 1000;
-    Master m(lc);
-    m.AddSimDrive(1, kQM25);
-    m.AddLoaded("pump", 1, kQM25);
-    MainFrameState& f = m.host.frame;
-    f.m_nWaveAddress = 0x4000;
-    f.m_nWaveLength = 75;
-    f.m_bWaveBusy = 1;
-    f.m_bWaveStart = 1;
-    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 40));
-    std::vector<std::pair<int, int>> reads;
-    for (const auto& s : m.port.sent)
-        if (Reg(s.bytes) >= 0x4000)
-            reads.emplace_back(Reg(s.bytes), Count(s.bytes));
-    EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{0x4000, 30}, {0x401E, 30}, {0x403C, 15}}));
-    EXPECT_EQ(f.m_nWaveDone, 75);
-    EXPECT_TRUE(m.host.notices.empty());
-    EXPECT_EQ(f.m_nWave[75], 75);  // past the block: untouched
+    // With three bad replies to every block the read still ends well: each
+    // frame has three resends of its own.
+    for (int bad : {0, 3}) {
+        SCOPED_TRACE(bad);
+        drivesim::LineConfig lc{115200};
+        lc.nFreeArea = 1000;
+        Master m(lc);
+        m.AddSimDrive(1, kQM25);
+        m.AddLoaded("pump", 1, kQM25);
+        MainFrameState& f = m.StartWaveRead(75);
+        BadReplies(m, {{0x4000, bad}, {0x401E, bad}, {0x403C, bad}});
+        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 100));
+        std::vector<std::pair<int, int>> reads;
+        int frames = 0;
+        for (const auto& s : m.port.sent) {
+            if (Reg(s.bytes) < 0x4000)
+                continue;
+            ++frames;
+            if (reads.empty() || reads.back().first != Reg(s.bytes))
+                reads.emplace_back(Reg(s.bytes), Count(s.bytes));
+        }
+        EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{0x4000, 30}, {0x401E, 30}, {0x403C, 15}}));
+        EXPECT_EQ(frames, 3 * (1 + bad));
+        EXPECT_EQ(f.m_nWaveDone, 75);
+        EXPECT_TRUE(m.host.notices.empty());
+        EXPECT_EQ(f.m_nWave[75], 75);  // past the block: untouched
+    }
 }
 
 TEST(Engine, RegisterBlockExceptionFailsAndPostsTheNotice)
@@ -184,12 +192,13 @@ TEST(Engine, RegisterBlockExceptionFailsAndPostsTheNotice)
     Master m;  // no free area: the drive refuses 0x4000
     m.AddSimDrive(1, kQM25);
     m.AddLoaded("pump", 1, kQM25);
-    MainFrameState& f = m.host.frame;
-    f.m_nWaveAddress = 0x4000;
-    f.m_nWaveLength = 40;
-    f.m_bWaveBusy = 1;
-    f.m_bWaveStart = 1;
+    MainFrameState& f = m.StartWaveRead(40);
+    for (int i = 0; i < 41; ++i)
+        f.m_nWave[i] = 7;  // a block read before
     ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 40));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(f.m_nWave[i], 0) << i;
+    EXPECT_EQ(f.m_nWave[40], 7);
     ASSERT_EQ(m.host.notices.size(), 1u);
     EXPECT_EQ(m.host.notices[0].text, "data extraction failed!");
     EXPECT_EQ(m.host.notices[0].caption, "note ");
@@ -197,6 +206,37 @@ TEST(Engine, RegisterBlockExceptionFailsAndPostsTheNotice)
     const size_t before = m.port.sent.size();
     m.Ticks(6);
     EXPECT_GT(m.port.sent.size(), before);
+}
+
+TEST(Engine, ReplyIsStoredAsItsFrameWasBuilt)
+{
+    // The window and the command word change while the reply is on its way:
+    // the reply still goes to the window that was read, and the run bit
+    // typed meanwhile is not taken as accepted with it.
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    sim->Poke(0x0002, 222);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.SetParamRaw(-9, 0, 5);
+    d.m_nWindowGroup = 0;
+    d.m_nWindowIndex = 2;
+    d.m_nWindowLength = 1;
+    ASSERT_TRUE(m.TickUntil([&] { return FindFrame(m, 0x03, 0x0002) >= 0; }, 20));
+    d.m_nWindowIndex = 5;
+    m.Tick();
+    EXPECT_EQ(d.GetParam(0, 2), 222);
+    EXPECT_EQ(d.GetParam(0, 5), -9);
+
+    d.m_nWindowLength = 0;
+    d.SetReset(true);
+    ASSERT_TRUE(m.TickUntil([&] { return FindFrame(m, 0x10, 0x3200) >= 0; }, 20));
+    d.RunStop(true);
+    m.Ticks(30);
+    int runWrites = 0;
+    for (const auto& s : m.port.sent)
+        runWrites += Func(s.bytes) == 0x10 && Reg(s.bytes) == 0x3200 && (s.bytes[8] & CW_RUN) != 0;
+    EXPECT_EQ(runWrites, 1);
+    EXPECT_EQ(m.host.runAccepted.size(), 1u);
 }
 
 TEST(Engine, RegisterBlockLengthIsKeptWithin1To1000)
@@ -208,11 +248,7 @@ TEST(Engine, RegisterBlockLengthIsKeptWithin1To1000)
         Master m(lc);
         m.AddSimDrive(1, kQM25);
         m.AddLoaded("pump", 1, kQM25);
-        MainFrameState& f = m.host.frame;
-        f.m_nWaveAddress = 0x4000;
-        f.m_nWaveLength = asked;
-        f.m_bWaveBusy = 1;
-        f.m_bWaveStart = 1;
+        MainFrameState& f = m.StartWaveRead(asked);
         ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 200));
         int total = 0;
         for (const auto& s : m.port.sent)
@@ -270,6 +306,27 @@ TEST(Engine, IdentifiesOlderDrivesFromTheirOwnRegisters)
     }
 }
 
+TEST(Engine, ProbeRefusedAtStepZeroKeepsNoWordOfAnEarlierProbe)
+{
+    Master m;
+    m.AddSimDrive(3, 0x0001, true, 90);
+    ScanState& scan = m.host.frame.m_Scan;
+    for (int i = 0; i < 6; ++i)
+        scan.nIdent[i] = 1000 + i;  // left by the probe of another drive
+    m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
+        if (Reg(req) == 0x320A)
+            return Bytes{req[0], 0x83, 0x02};
+        return std::nullopt;
+    };
+    Probe(m, 3);
+    EXPECT_EQ(scan.bFound, 1);
+    EXPECT_EQ(scan.nIdent[0], 0);
+    EXPECT_EQ(scan.nIdent[1], 0);
+    EXPECT_EQ(scan.nIdent[2], 0);
+    EXPECT_EQ(scan.nIdent[3], 90);
+    EXPECT_EQ(scan.nIdent[5], 0x0101);
+}
+
 TEST(Engine, ProbeRestartsFromStepZeroWithOneBudgetOfThree)
 {
     {
@@ -287,6 +344,16 @@ TEST(Engine, ProbeRestartsFromStepZeroWithOneBudgetOfThree)
         for (const auto& s : m.port.sent)
             regs.push_back(Reg(s.bytes));
         EXPECT_EQ(regs, (std::vector<int>{0x320A, 0x0861, 0x320A, 0x0861, 0x000D}));
+    }
+    {
+        // Bad replies in different steps draw on the same three resends:
+        // two at step 0 and two at step 1 are one too many.
+        Master m;
+        m.AddSimDrive(3, 0x0001, true);
+        BadReplies(m, {{0x320A, 2}, {0x0861, 2}});
+        Probe(m, 3);
+        EXPECT_EQ(m.host.frame.m_Scan.bNoReply, 1);
+        EXPECT_EQ(m.port.sent.size(), 6u);
     }
     for (int bad : {3, 4}) {
         Master m;

@@ -306,19 +306,28 @@ TEST(Scheduler, FailedControlWriteIsSentAgainAtThreeVisitsThenGivenUp)
 
 TEST(Scheduler, RefusedControlWriteIsLoggedAndNotRetried)
 {
-    Master m;
-    m.AddSimDrive(1, kQM25);
-    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
-    m.Ticks(4);
-    Refuse(m, {{0x3200, 4}});
-    d.RunStop(true);
-    m.Ticks(30);
-    int writes = 0;
-    for (const auto& s : m.port.sent)
-        writes += Func(s.bytes) == 0x10;
-    EXPECT_EQ(writes, 1);
-    EXPECT_EQ(m.host.logs.back(), "pump control write refused, exception 4");
-    EXPECT_TRUE(m.host.runAccepted.empty());
+    // A refused run is not reported as accepted; a refused fault reset does
+    // not stay in the command word to ride along with a later write.
+    for (bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "fault reset" : "run");
+        Master m;
+        m.AddSimDrive(1, kQM25);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(4);
+        Refuse(m, {{0x3200, 4}});
+        if (reset)
+            d.SetReset(true);
+        else
+            d.RunStop(true);
+        m.Ticks(30);
+        int writes = 0;
+        for (const auto& s : m.port.sent)
+            writes += Func(s.bytes) == 0x10;
+        EXPECT_EQ(writes, 1);
+        EXPECT_EQ(m.host.logs.back(), "pump control write refused, exception 4");
+        EXPECT_TRUE(m.host.runAccepted.empty());
+        EXPECT_EQ(d.m_nControl[0] & CW_FAULT_RESET, 0);
+    }
 }
 
 TEST(Scheduler, EepromSaveIsARequestOfItsOwn)
@@ -504,11 +513,7 @@ TEST(Scheduler, TwoDrivesArePolledInTurnAndTheBlockGoesToTheNextIdleVisit)
         addresses.push_back(s.bytes[0]);
     EXPECT_EQ(addresses, (std::vector<int>{1, 2, 1, 2}));
     // Drive b was polled last: its idle visit comes next and takes the block.
-    MainFrameState& f = m.host.frame;
-    f.m_nWaveAddress = 0x4000;
-    f.m_nWaveLength = 10;
-    f.m_bWaveBusy = 1;
-    f.m_bWaveStart = 1;
+    MainFrameState& f = m.StartWaveRead(10);
     ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 20));
     for (const auto& s : m.port.sent)
         if (Reg(s.bytes) == 0x4000) {
@@ -591,22 +596,24 @@ TEST(Scheduler, PortResetDropsTheOperationWithoutLeavingAnythingStuck)
         ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
         EXPECT_EQ(m.host.frame.m_bPortOK, 1);
     }
-    {
-        // A register-block read: the wave page's busy flag is cleared.
+    for (bool removed : {false, true}) {
+        // A register-block read, dropped by the port or cancelled with its
+        // drive: the wave page's busy flag is cleared.
+        SCOPED_TRACE(removed ? "drive removed" : "port closed");
         drivesim::LineConfig lc{115200};
         lc.nFreeArea = 1000;
         Master m(lc);
         m.AddSimDrive(1, kQM25);
         m.AddLoaded("pump", 1, kQM25);
-        MainFrameState& f = m.host.frame;
-        f.m_nWaveAddress = 0x4000;
-        f.m_nWaveLength = 1000;
-        f.m_bWaveBusy = 1;
-        f.m_bWaveStart = 1;
+        MainFrameState& f = m.StartWaveRead(1000);
         ASSERT_TRUE(m.TickUntil([&] { return f.m_nWaveDone >= 60; }, 40));
-        m.port.Unplug();
+        if (removed)
+            ASSERT_TRUE(f.RemoveInverterAt(0));
+        else
+            m.port.Unplug();
         m.Ticks(2);
         EXPECT_EQ(f.m_bWaveBusy, 0);
+        EXPECT_EQ(m.host.HasLog("pump removed from the list, register block read cancelled."), removed);
     }
     {
         // A download: logged.
@@ -620,6 +627,26 @@ TEST(Scheduler, PortResetDropsTheOperationWithoutLeavingAnythingStuck)
         m.Ticks(2);
         EXPECT_TRUE(m.host.HasLog("pump parameters inputting operation stopped: the serial port was closed."));
         EXPECT_FALSE(m.host.HasLog("pump Finishing all parameters inputting operation"));
+    }
+    {
+        // A control write waiting for its reply: written once the port is back.
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(4);
+        m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
+            if (Func(req) == 0x10)
+                return Bytes{};
+            return std::nullopt;
+        };
+        d.SetCommFrequency(3000);
+        ASSERT_TRUE(m.TickUntil([&] { return FindFrame(m, 0x10, 0x3200) >= 0; }, 20));
+        m.port.Unplug();
+        m.Ticks(2);
+        m.port.intercept = nullptr;
+        m.host.frame.m_bReopenPort = 1;
+        uint16_t w = 0;
+        EXPECT_TRUE(m.TickUntil([&] { return sim->Peek(0x3201, w) && w == 3000; }, 40));
     }
 }
 

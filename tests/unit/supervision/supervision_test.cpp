@@ -68,7 +68,7 @@ TEST_P(Silence, WorkingCondition)
     frame.m_bPortOK = 1;
     for (char e : c.events) {
         switch (e) {
-        case 'a': sup.OnDriveAsked(d); break;
+        case 'a': break;  // a request on the line: only its outcome counts
         case 'r': d.m_nNoReply = 0; break;  // the scheduler's accepted reply
         case 's': sup.OnDriveSilent(d); break;
         default: sup.OnTimer(2); break;
@@ -104,19 +104,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SilenceCase{"tenTicksAfterAFailure", {'a', 'r', 'a', 's', 't', 't', 't', 't', 't', 't', 't', 't', 't', 't'}, false},
                       SilenceCase{"elevenTicksAfterAFailure", {'a', 'r', 'a', 's', 't', 't', 't', 't', 't', 't', 't', 't', 't', 't', 't'}, true},
                       SilenceCase{"neverAnswered", Repeat({'a', 't', 't', 's'}, 6), true},
-                      SilenceCase{"askedAgainAfterFailure", [] {
+                      SilenceCase{"silentDriveAskedAgain", [] {
                           auto e = Repeat({'a', 't', 't', 's'}, 6);
-                          e.push_back('a');
+                          e.insert(e.end(), {'a', 't'});
                           return e;
-                      }(), false}),
+                      }(), true},
+                      SilenceCase{"answeredAfterAFailureThenLeftAlone", [] {
+                          auto e = Repeat({'a', 't', 't', 's'}, 6);
+                          e.insert(e.end(), {'a', 't', 'r'});
+                          e.insert(e.end(), 30, 't');
+                          return e;
+                      }(), false},
+                      SilenceCase{"failedAfterAReplyInTheSameTick", [] {
+                          auto e = Repeat({'t'}, 5);
+                          e.insert(e.end(), {'a', 'r', 'a', 's'});
+                          e.insert(e.end(), 11, 't');
+                          return e;
+                      }(), true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Ticks, ClosedPortCountsAsUnanswered)
 {
     CStandInfo& d = Listed("a", 1);
     frame.m_bPortOK = 1;
-    sup.OnDriveAsked(d);
-    d.m_nNoReply = 0;
+    sup.OnTimer(2);
+    d.m_nNoReply = 0;  // answered
     for (int t = 0; t < 11; ++t) sup.OnTimer(2);
     EXPECT_NE(d.GetStateText(), "without communication");
     frame.m_bPortOK = 0;
