@@ -428,6 +428,10 @@ void Tab1Core::JudgeFrame(int k)
             m_Refused.push_back({m_nFrameGroup, m_nFrameIndex, m_nFrameCount, m_nException[k]});
         } else {
             for (int j = 0; j < m_nFrameCount; ++j) {
+                // Only values of the drive's own set are stored (a drive without
+                // one maps every parameter onto flat index 0, F0-00's place).
+                if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j))
+                    continue;
                 const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
                 if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
                     continue;
