@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <cstring>
 
-#include "DriveSim.h"
+#include "SimProcess.h"
 #include "PtyPeer.h"
 #include "link/PortMap.h"
 #include "link/Tab1Core.h"
@@ -293,8 +293,8 @@ private slots:
 
     void drivesimAnswersReads()
     {
-        DriveSim sim;
-        if (!sim.Start({"--drive", "1:0x1101:power=75:version=103"}))
+        SimProcess sim;
+        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", "1:0x1101:power=75:version=103"}))
             QFAIL(sim.Error().c_str());
         PortMap map;
         map.Set(1, sim.Path());
@@ -360,9 +360,9 @@ private slots:
     {
         QFETCH(QString, knob);
         QFETCH(QString, outcome);
-        DriveSim sim;
+        SimProcess sim;
         const QString drive = knob.isEmpty() ? QString("1:0x1101") : "1:0x1101:" + knob;
-        if (!sim.Start({"--drive", drive}))
+        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", drive}))
             QFAIL(sim.Error().c_str());
         PortMap map;
         map.Set(1, sim.Path());
@@ -383,8 +383,8 @@ private slots:
         // The first reply comes well after the time-out; the write sent right
         // after it gets its echo, and the late read reply that follows is
         // neither taken for it nor for the next read.
-        DriveSim sim;
-        if (!sim.Start({"--drive", "1:0x1101:late=300@1"}))
+        SimProcess sim;
+        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", "1:0x1101:late=300@1"}))
             QFAIL(sim.Error().c_str());
         PortMap map;
         map.Set(1, sim.Path());
@@ -416,8 +416,8 @@ private slots:
 
     void drivesimGoingAwayClosesThePort()
     {
-        DriveSim sim;
-        if (!sim.Start({"--drive", "1:0x1101"}))
+        SimProcess sim;
+        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", "1:0x1101"}))
             QFAIL(sim.Error().c_str());
         PortMap map;
         map.Set(1, sim.Path());

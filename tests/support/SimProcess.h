@@ -31,7 +31,12 @@ public:
         static int s_count = 0;
         m_control = QDir::tempPath().toStdString() + "/kx-master-" + std::to_string(getpid()) + "-" +
                     std::to_string(++s_count) + ".sock";
-        args << "--control" << QString::fromStdString(m_control);
+        // The master opens the terminal through a link of its own name:
+        // QSerialPort locks a device under its name, and terminal numbers
+        // come round again while other tests run at the same time.
+        m_link = QDir::tempPath().toStdString() + "/kx-sim-" + std::to_string(getpid()) + "-" +
+                 std::to_string(s_count);
+        args << "--control" << QString::fromStdString(m_control) << "--link" << QString::fromStdString(m_link);
         m_proc.setProgram(program);
         m_proc.setArguments(args);
         m_proc.setProcessChannelMode(QProcess::SeparateChannels);
@@ -51,7 +56,7 @@ public:
             m_error = "drivesim printed \"" + line.toStdString() + "\"";
             return false;
         }
-        m_path = line.mid(4).toStdString();
+        m_pty = line.mid(4).toStdString();
         return true;
     }
 
@@ -117,12 +122,16 @@ public:
         return std::atoi(answer.c_str() + at + key.size());
     }
 
-    const std::string& Path() const { return m_path; }
+    // The link to the terminal, which the master opens.
+    const std::string& Path() const { return m_link; }
+    // The terminal itself.
+    const std::string& Pty() const { return m_pty; }
     const std::string& Error() const { return m_error; }
 
 private:
     QProcess m_proc;
-    std::string m_path;
+    std::string m_pty;
+    std::string m_link;
     std::string m_control;
     std::string m_error;
 };
