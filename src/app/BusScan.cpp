@@ -110,7 +110,6 @@ void BusScan::ScanStep()
                 return;
             }
             s.bScanning = 1;
-            ++m_nScanSerial;
         }
         return;
     }
@@ -133,7 +132,6 @@ void BusScan::ScanStep()
             return;
         }
         m_bNaming = true;
-        m_nNamingSerial = m_nScanSerial;
         m_host.PostNamingPage();
         return;
     }
@@ -161,7 +159,7 @@ void BusScan::OnNamingClosed(bool bOk)
     if (bOk) AddFoundDrive();
 
     const ScanState& s = m_frame.m_Scan;
-    if (s.bScanning != 1 || m_nNamingSerial != m_nScanSerial) return;  // the scan ended meanwhile
+    if (s.bScanning != 1) return;  // the scan ended meanwhile
     ContinueAfterFound();
 }
 

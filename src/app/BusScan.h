@@ -94,6 +94,4 @@ private:
     ISupervisionHost& m_host;
     Recorder& m_recorder;
     bool m_bNaming = false;
-    unsigned m_nScanSerial = 0;    // counts the scans started
-    unsigned m_nNamingSerial = 0;  // the scan whose drive is being named
 };

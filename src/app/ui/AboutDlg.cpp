@@ -1,37 +1,16 @@
 #include "app/ui/AboutDlg.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/ui/DialogUnits.h"
 #include "app/ui/ToolbarImages.h"
-
-namespace {
-
-// Dialog units to pixels from the dialog font's average character size.
-struct DialogUnits {
-    explicit DialogUnits(const QFont& font)
-    {
-        const QFontMetrics fm(font);
-        const QString sample = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-        baseX = (fm.horizontalAdvance(sample) / 26 + 1) / 2;
-        baseY = fm.height();
-    }
-    QRect Rect(int x, int y, int w, int h) const
-    {
-        return QRect(x * baseX / 4, y * baseY / 8, w * baseX / 4, h * baseY / 8);
-    }
-    int baseX = 6;
-    int baseY = 13;
-};
-
-}  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QString::fromUtf8("关于 Kestrav"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    const DialogUnits du(font());
+    const CDialogUnits du(font());
     setFixedSize(du.Rect(0, 0, 249, 51).size());
 
     auto* icon = new QLabel(this);

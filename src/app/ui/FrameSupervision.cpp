@@ -106,9 +106,11 @@ void CFrameSupervision::ShowGuide2()
     m_guide2 = page;
     connect(page, &QDialog::finished, this, [this](int result) {
         m_guide2 = nullptr;
+        // Anything but Next (Back, the close box, Esc, or a scan that runs
+        // already) leads back to the advice.
         if (result == CGuide2::Next)
             m_core.Scan().RequestScan();
-        else if (result == CGuide2::Back)
+        else
             ShowAdvice();
     });
     page->open();

@@ -3,28 +3,11 @@
 #pragma once
 
 #include <QDialog>
-#include <QFont>
-#include <QRect>
 
 class BusScan;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-
-// Dialog units to pixels from the average character size of a font.
-class CDialogUnits {
-public:
-    explicit CDialogUnits(const QFont& font);
-    QRect Rect(int x, int y, int w, int h) const;
-    QSize Size(int w, int h) const;
-    int BaseX() const { return m_nBaseX; }
-    int BaseY() const { return m_nBaseY; }
-
-private:
-    int m_nBaseX = 6;
-    int m_nBaseY = 13;
-};
-
 
 class CGuide2 : public QDialog {
     Q_OBJECT

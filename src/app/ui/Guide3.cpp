@@ -11,7 +11,7 @@
 
 #include "app/BusScan.h"
 #include "app/MainFrameState.h"
-#include "app/ui/Guide2.h"
+#include "app/ui/DialogUnits.h"
 #include "app/ui/ToolbarImages.h"
 #include "app/ui/MessageBoxes.h"
 

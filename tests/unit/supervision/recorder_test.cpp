@@ -2,6 +2,10 @@
 // line's fields and formats, and what happens to files that are missing or
 // cannot be written.
 #include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
 
 #include "Fakes.h"
 
@@ -230,6 +234,31 @@ TEST_F(RecorderFixture, UnwritableFileIsReportedOnceAndOthersKeepRecording)
     files.failing.insert("/ro/bad.csv");
     rec.RecordData();
     EXPECT_EQ(frame.CountLog(report), 2);
+}
+
+TEST(DiskFiles, AppendsBytesAsTheyAreAndReportsWhatCannotBeWritten)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kx-recorder-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    ASSERT_TRUE(fs::create_directory(dir));
+    DiskRecordFiles files;
+    std::string reason;
+    const std::string path = (dir / "a.csv").string();
+    EXPECT_FALSE(files.Exists(path));
+    EXPECT_TRUE(files.Append(path, "x\r\n", reason)) << reason;
+    EXPECT_TRUE(files.Append(path, "y\r\n", reason)) << reason;
+    EXPECT_TRUE(files.Exists(path));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x\r\ny\r\n");
+
+    reason.clear();
+    EXPECT_FALSE(files.Append((dir / "missing" / "b.csv").string(), "z\r\n", reason));
+    EXPECT_FALSE(reason.empty());
+    reason.clear();
+    EXPECT_FALSE(files.Append(dir.string(), "z\r\n", reason));  // a folder, not a file
+    EXPECT_FALSE(reason.empty());
+    fs::remove_all(dir);
 }
 
 }  // namespace

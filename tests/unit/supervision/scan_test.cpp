@@ -242,13 +242,17 @@ TEST_F(Scan, EmptyNameNeverEntersTheList)
 
 TEST_F(Scan, LateAnswerOfAnEarlierScanIsNotCounted)
 {
-    // A no-reply that arrives while no scan runs is dropped at the next step.
+    // A no-reply that arrives while no scan runs is dropped at the next step:
+    // counted, it would stand for address 1 and address 2 would never be probed.
     master.drives = {{1, 0x1101}};
     frame.m_Scan.bNoReply = 1;
-    StartScan(1, 1, 0);
+    StartScan(1, 2, 1);
     RunScan();
-    EXPECT_EQ(master.probed, (std::vector<int>{1}));
-    EXPECT_TRUE(sup.Scan().IsNaming());
+    ASSERT_TRUE(sup.Scan().IsNaming());
+    NameIt("a");
+    RunScan();
+    EXPECT_EQ(master.probed, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(Scan, NextWhileAScanRunsLeavesItAlone)

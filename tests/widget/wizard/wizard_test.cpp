@@ -19,6 +19,7 @@
 #include "app/MainFrameState.h"
 #include "app/Recorder.h"
 #include "app/Supervision.h"
+#include "app/ui/DialogUnits.h"
 #include "app/ui/FrameSupervision.h"
 #include "app/ui/Guide2.h"
 #include "app/ui/Guide3.h"
@@ -388,6 +389,30 @@ private slots:
         QCOMPARE(frame.m_Scan.nStartAddr, 1);
         QCOMPARE(frame.m_Scan.nCount, 3);
         QVERIFY(sup->GetAdviceBox() == nullptr);
+    }
+
+    void nextWhileAScanRunsLeadsBackToTheAdvice()
+    {
+        CMainFrame frame;
+        frame.show();
+        CFrameSupervision* sup = frame.GetSupervision();
+        // A scan waiting for its probe's answer.
+        frame.m_bPortOK = 1;
+        frame.m_Scan.bScanning = 1;
+        frame.m_Scan.nStartAddr = 20;
+        frame.m_Scan.nCount = 5;
+        frame.OnConnectionSetup();
+        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
+        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
+        QTRY_VERIFY(sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible());
+        sup->GetGuide2()->GetNextButton()->click();
+        QTRY_VERIFY(BoxWithText(kScanBusyText) != nullptr);
+        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
+        QVERIFY(sup->GetGuide2() == nullptr);
+        QCOMPARE(frame.m_Scan.nStartAddr, 20);
+        QCOMPARE(frame.m_Scan.bScanRequest, uint8_t(0));
+        sup->GetAdviceBox()->button(QMessageBox::No)->click();
+        QTRY_VERIFY(sup->GetAdviceBox() == nullptr);
     }
 
     void namingPageIsPostedAndTheTicksGoOn()
