@@ -53,15 +53,11 @@ void Supervision::OnFastTick()
     for (int i = 0; i < count; ++i) {
         CStandInfo* drive = nullptr;
         if (!m_frame.GetInverterAt(static_cast<unsigned>(i), drive) || drive == nullptr) continue;
-        const int slot = SlotOf(*drive);
-        // With the port closed no request can reach the drive; otherwise a
-        // reply accepted after its last failed request clears the failure.
+        // With the port closed no request can reach the drive. (The master
+        // clears the mark with every reply it accepts and the counter with it.)
         if (m_frame.m_bPortOK != 1)
             drive->m_bLastAskFailed = 1;
-        else if (slot >= 0 && drive->m_nNoReply < m_nSilentMark[slot])
-            drive->m_bLastAskFailed = 0;
         if (drive->m_nNoReply < std::numeric_limits<std::uint32_t>::max()) ++drive->m_nNoReply;
-        if (slot >= 0) m_nSilentMark[slot] = drive->m_nNoReply;
     }
 
     // 4. The list view.
@@ -130,8 +126,6 @@ void Supervision::OnSlowTick()
 void Supervision::OnDriveSilent(CStandInfo& drive)
 {
     drive.m_bLastAskFailed = 1;
-    const int slot = SlotOf(drive);
-    if (slot >= 0) m_nSilentMark[slot] = drive.m_nNoReply;
 }
 
 void Supervision::OnRunAccepted(CStandInfo& drive)

@@ -68,7 +68,4 @@ private:
     Recorder m_recorder;
     BusScan m_scan;
     RunWatch m_watch[MainFrameState::MAX_INVERTERS] = {};
-    // Per record slot: the silence counter as it stands when no reply came
-    // since the drive's last failed request; a lower counter means one did.
-    std::uint32_t m_nSilentMark[MainFrameState::MAX_INVERTERS] = {};
 };

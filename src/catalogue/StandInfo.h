@@ -77,6 +77,12 @@ public:
 
     // Gives every field its reset value (used by the frame's ResetInverterSlot).
     void Reset();
+    // The master accepted a reply of this drive: its silence ends.
+    void NoteReplyAccepted()
+    {
+        m_nNoReply = 0;
+        m_bLastAskFailed = 0;
+    }
 
     // ---- fields --------------------------------------------------------------------
     std::string m_strName;                 // name given in the wizard; "" marks a free slot

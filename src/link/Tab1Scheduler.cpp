@@ -458,7 +458,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
     switch (op) {
     case OpPoll:
         if (bAnswered)
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
         EndOperation(op);
         return true;
     case OpWindow:
@@ -466,7 +466,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
         return true;
     case OpRegisterBlock:
         if (bAnswered)
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
         f.m_bWaveBusy = 0;
         EndOperation(op);
         if (!bAnswered)
@@ -475,7 +475,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
     case OpWriteControl: {
         const int sent = m_nFrameCommand;
         if (bAnswered) {
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
             d.m_nControlTries = 0;
             if (code == 0) {
                 if ((sent & CW_RUN) != 0)
@@ -505,7 +505,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
     }
     case OpSaveEeprom:
         if (bAnswered) {
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
             if (code != 0)
                 m_pHost->AddLog(d.m_strName + " EEPROM save refused, exception " + Num(code));
         } else {
@@ -518,7 +518,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
         return FinishParamWrite(d, result, code);
     case OpReadControl:
         if (bAnswered)
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
         EndOperation(op);
         return false;
     case OpUpload:
@@ -533,7 +533,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
             }
             return false;
         }
-        d.m_nNoReply = 0;
+        d.NoteReplyAccepted();
         m_pHost->SetProgressPos(m_nUpGroup);
         LogRefusedBlocks(d);
         m_nUpGroup = NextNonEmptyGroup(d, m_nUpGroup + 1);
@@ -548,16 +548,16 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
         return false;
     case OpRefreshGroup:
         if (bAnswered)
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
         m_Refused.clear();
         EndOperation(op);
         return false;
     default: {  // OpDownload
         if (bAnswered && code == 0) {
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
         } else {
             if (bAnswered)
-                d.m_nNoReply = 0;
+                d.NoteReplyAccepted();
             m_pHost->AddLog(d.GetParamCode(m_nDownGroup, m_nDownIndex) + " Write failed");
         }
         m_nDownIndex += m_nBlock;
@@ -587,7 +587,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
     if (m_nWritePhase == 0) {
         d.PopParamWrite();
         if (result == REQ_DONE)
-            d.m_nNoReply = 0;
+            d.NoteReplyAccepted();
         if (result == REQ_DONE && exc == 0) {
             EndOperation(OpWriteParam);
             return false;
@@ -611,7 +611,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
     // The read-back ended.
     const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
     if (result == REQ_DONE)
-        d.m_nNoReply = 0;
+        d.NoteReplyAccepted();
     if (result != REQ_DONE || !m_Refused.empty()) {
         if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
             d.m_bParamUnread[flat] = 1;

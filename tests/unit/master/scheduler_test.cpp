@@ -66,6 +66,7 @@ TEST(Scheduler, OneIdleDriveIsPolledEverySecondTick)
     EXPECT_EQ(m.host.logs, std::vector<std::string>{"pump enter into normal standby condition."});
     EXPECT_EQ(d.m_strCondition, "normal standby");
     EXPECT_EQ(d.m_nNoReply, 0u);
+    EXPECT_EQ(d.m_bLastAskFailed, 0);  // an accepted reply ends the drive's silence
     EXPECT_EQ(m.host.frame.m_bPortOK, 1);
 }
 

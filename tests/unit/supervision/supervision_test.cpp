@@ -69,7 +69,7 @@ TEST_P(Silence, WorkingCondition)
     for (char e : c.events) {
         switch (e) {
         case 'a': break;  // a request on the line: only its outcome counts
-        case 'r': d.m_nNoReply = 0; break;  // the scheduler's accepted reply
+        case 'r': d.NoteReplyAccepted(); break;  // the scheduler's accepted reply
         case 's': sup.OnDriveSilent(d); break;
         default: sup.OnTimer(2); break;
         }
@@ -128,7 +128,7 @@ TEST_F(Ticks, ClosedPortCountsAsUnanswered)
     CStandInfo& d = Listed("a", 1);
     frame.m_bPortOK = 1;
     sup.OnTimer(2);
-    d.m_nNoReply = 0;  // answered
+    d.NoteReplyAccepted();
     for (int t = 0; t < 11; ++t) sup.OnTimer(2);
     EXPECT_NE(d.GetStateText(), "without communication");
     frame.m_bPortOK = 0;
