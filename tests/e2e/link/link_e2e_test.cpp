@@ -93,6 +93,32 @@ const char* Outcome(const Tab1Core& core)
     return core.m_bReplyOk == 1 ? "ok" : "none";
 }
 
+// The link on the real serial control, opened on a simulated drive line.
+struct SimLink {
+    SimProcess sim;
+    PortMap map;
+    CMSComm comm{nullptr, &map};
+    CommSetting set;
+    Tab1Core core{comm, set};
+
+    // Starts drivesim with one drive and opens COM1 on it; false with the
+    // reason in error when either fails.
+    bool Start(const QString& drive, std::string& error)
+    {
+        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", drive})) {
+            error = sim.Error();
+            return false;
+        }
+        map.Set(1, sim.Path());
+        core.OpenPort();
+        if (!comm.GetPortOpen()) {
+            error = comm.GetLastError();
+            return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 class LinkE2E : public QObject {
@@ -293,16 +319,11 @@ private slots:
 
     void drivesimAnswersReads()
     {
-        SimProcess sim;
-        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", "1:0x1101:power=75:version=103"}))
-            QFAIL(sim.Error().c_str());
-        PortMap map;
-        map.Set(1, sim.Path());
-        CMSComm comm(nullptr, &map);
-        CommSetting set;
-        Tab1Core core(comm, set);
-        core.OpenPort();
-        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
+        SimLink rig;
+        std::string error;
+        if (!rig.Start("1:0x1101:power=75:version=103", error))
+            QFAIL(error.c_str());
+        Tab1Core& core = rig.core;
 
         BuildRead(core);
         QVERIFY(RunUntilEnded(core) >= 0);
@@ -360,17 +381,12 @@ private slots:
     {
         QFETCH(QString, knob);
         QFETCH(QString, outcome);
-        SimProcess sim;
         const QString drive = knob.isEmpty() ? QString("1:0x1101") : "1:0x1101:" + knob;
-        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", drive}))
-            QFAIL(sim.Error().c_str());
-        PortMap map;
-        map.Set(1, sim.Path());
-        CMSComm comm(nullptr, &map);
-        CommSetting set;
-        Tab1Core core(comm, set);
-        core.OpenPort();
-        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
+        SimLink rig;
+        std::string error;
+        if (!rig.Start(drive, error))
+            QFAIL(error.c_str());
+        Tab1Core& core = rig.core;
 
         BuildRead(core);
         QVERIFY(RunUntilEnded(core) >= 0);
@@ -383,16 +399,11 @@ private slots:
         // The first reply comes well after the time-out; the write sent right
         // after it gets its echo, and the late read reply that follows is
         // neither taken for it nor for the next read.
-        SimProcess sim;
-        if (!sim.Start(QStringLiteral(KX_DRIVESIM), {"--drive", "1:0x1101:late=300@1"}))
-            QFAIL(sim.Error().c_str());
-        PortMap map;
-        map.Set(1, sim.Path());
-        CMSComm comm(nullptr, &map);
-        CommSetting set;
-        Tab1Core core(comm, set);
-        core.OpenPort();
-        QVERIFY2(comm.GetPortOpen(), comm.GetLastError().c_str());
+        SimLink rig;
+        std::string error;
+        if (!rig.Start("1:0x1101:late=300@1", error))
+            QFAIL(error.c_str());
+        Tab1Core& core = rig.core;
         BuildRead(core);
         QCOMPARE(RunUntilEnded(core), 3);
         QCOMPARE(Outcome(core), "timeout");
