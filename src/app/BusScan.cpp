@@ -1,15 +1,8 @@
 #include "app/BusScan.h"
+#include "catalogue/NumberText.h"
 
-#include <charconv>
 
 namespace {
-
-std::string Num(int n)
-{
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, n);
-    return std::string(buf, res.ptr);
-}
 
 }  // namespace
 
@@ -45,24 +38,24 @@ void BusScan::RequestScan()
 
 std::string BusScan::FoundLogText(int nAddress)
 {
-    return "Find an inverter whose address is " + Num(nAddress) + " on the bus line";
+    return "Find an inverter whose address is " + IntText(nAddress) + " on the bus line";
 }
 
 std::string BusScan::AddedLogText(int nAddress, const std::string& strName)
 {
-    return "Please add " + Num(nAddress) + " as inverter address to the programe list and name as " +
+    return "Please add " + IntText(nAddress) + " as inverter address to the programe list and name as " +
            strName + ".";
 }
 
 std::string BusScan::ListFullText(int nAddress)
 {
-    return "Sorry, the inverter list is full, the inverter whose address is " + Num(nAddress) +
+    return "Sorry, the inverter list is full, the inverter whose address is " + IntText(nAddress) +
            " can not be added!";
 }
 
 std::string BusScan::DefaultName(int nAddress)
 {
-    return Num(nAddress) + "# inverter";
+    return IntText(nAddress) + "# inverter";
 }
 
 std::string BusScan::RecordFileFor(const std::string& strFolder, const std::string& strName)

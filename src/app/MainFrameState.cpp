@@ -77,3 +77,10 @@ bool MainFrameState::IsAddressInList(int address) const {
 }
 
 void MainFrameState::AddLog(const std::string& /*text*/) {}
+
+int MainFrameState::SlotOf(const CStandInfo& record) const
+{
+    for (int i = 0; i < MAX_INVERTERS; ++i)
+        if (&m_Inverter[i] == &record) return i;
+    return -1;
+}

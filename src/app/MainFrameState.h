@@ -64,6 +64,8 @@ public:
     bool RemoveInverterAt(unsigned index);
     // Gives every field of slot 0 .. 31 its reset value; false for any other slot.
     bool ResetInverterSlot(int slot);
+    // The slot 0 .. 31 holding record, or -1 when it is none of the frame's.
+    int SlotOf(const CStandInfo& record) const;
     int GetInverterCount() const;
     // Record of list entry index; false (record untouched) when index is not below the count.
     bool GetInverterAt(unsigned index, CStandInfo*& record);

@@ -85,13 +85,6 @@ std::string Recorder::FileErrorText(const std::string& strName, const std::strin
     return "The record file " + strPath + " of " + strName + " cannot be written: " + strReason;
 }
 
-int Recorder::SlotOf(const CStandInfo& drive) const
-{
-    for (int i = 0; i < MainFrameState::MAX_INVERTERS; ++i)
-        if (&m_frame.m_Inverter[i] == &drive) return i;
-    return -1;
-}
-
 void Recorder::RecordData()
 {
     const std::time_t now = m_clock.Now();
@@ -111,7 +104,7 @@ void Recorder::RecordData()
 
 bool Recorder::PrepareRecordFile(CStandInfo& drive)
 {
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     if (slot >= 0) {
         m_bReported[slot] = false;
         m_strReported[slot].clear();
@@ -134,7 +127,7 @@ bool Recorder::WriteLine(CStandInfo& drive, const std::string& strLine)
     else
         ok = m_files.Append(path, text, reason);
 
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     if (ok) {
         if (slot >= 0) m_bReported[slot] = false;
         return true;

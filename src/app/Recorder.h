@@ -41,7 +41,6 @@ private:
     // Appends text (the header first when the file is missing); reports a
     // failure once per drive until a write to it succeeds again.
     bool WriteLine(CStandInfo& drive, const std::string& strLine);
-    int SlotOf(const CStandInfo& drive) const;
 
     MainFrameState& m_frame;
     IWallClock& m_clock;

@@ -27,16 +27,9 @@ void Supervision::OnTimer(int nIDEvent)
         OnSlowTick();
 }
 
-int Supervision::SlotOf(const CStandInfo& drive) const
-{
-    for (int i = 0; i < MainFrameState::MAX_INVERTERS; ++i)
-        if (&m_frame.m_Inverter[i] == &drive) return i;
-    return -1;
-}
-
 RunWatch Supervision::GetRunWatch(const CStandInfo& drive) const
 {
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     return slot >= 0 ? m_watch[slot] : RunWatch::Idle;
 }
 
@@ -130,7 +123,7 @@ void Supervision::OnDriveSilent(CStandInfo& drive)
 
 void Supervision::OnRunAccepted(CStandInfo& drive)
 {
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     if (slot < 0) return;
     m_watch[slot] = RunWatch::Accepted;
     drive.m_nRunWait = 0;
@@ -138,7 +131,7 @@ void Supervision::OnRunAccepted(CStandInfo& drive)
 
 void Supervision::OnMonitorRead(CStandInfo& drive)
 {
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     if (slot < 0 || m_watch[slot] != RunWatch::Accepted) return;
     m_watch[slot] = drive.IsRunning() ? RunWatch::Idle : RunWatch::Refuted;
 }
@@ -149,13 +142,13 @@ void Supervision::WithdrawRun(CStandInfo& drive)
 {
     drive.m_nControl[0] &= ~CW_RUN;
     drive.m_bControlChanged = 1;
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     if (slot >= 0) m_watch[slot] = RunWatch::Idle;
 }
 
 void Supervision::CheckRunRequest(CStandInfo& drive)
 {
-    const int slot = SlotOf(drive);
+    const int slot = m_frame.SlotOf(drive);
     if (slot < 0) return;
     RunWatch& w = m_watch[slot];
     if ((drive.m_nControl[0] & CW_RUN) == 0 || drive.IsRunning()) {

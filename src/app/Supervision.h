@@ -61,7 +61,6 @@ public:
 private:
     void CheckRunRequest(CStandInfo& drive);
     void WithdrawRun(CStandInfo& drive);
-    int SlotOf(const CStandInfo& drive) const;
 
     MainFrameState& m_frame;
     ISupervisionHost& m_host;

@@ -1,7 +1,7 @@
 // Station record: reset, register accessors and the single-parameter write queue.
 #include "catalogue/StandInfo.h"
+#include "catalogue/NumberText.h"
 
-#include <charconv>
 
 CStandInfo::CStandInfo() { Reset(); }
 
@@ -79,9 +79,7 @@ int CStandInfo::GetIdentWord() const { return m_nIdent[5] & 0xFFFF; }
 int CStandInfo::GetIdentHigh() const { return (GetIdentWord() >> 12) & 0x0F; }
 
 std::string CStandInfo::GetAddressText() const {
-    char buf[16];
-    auto res = std::to_chars(buf, buf + sizeof buf, m_nAddress);
-    return std::string(buf, res.ptr);
+    return IntText(m_nAddress);
 }
 
 bool CStandInfo::QueueParamWrite(int group, int index) {

@@ -1,8 +1,8 @@
 // Station record: drive commands, delayed run and stop, the run watchdog and the
 // working-condition text.
-#include <charconv>
 
 #include "catalogue/StandInfo.h"
+#include "catalogue/NumberText.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ int DelaySeconds(int minutes) {
     if (minutes < 1) minutes = 1;
     if (minutes > CStandInfo::DELAY_MAX_MINUTES) minutes = CStandInfo::DELAY_MAX_MINUTES;
     return minutes * 60;
-}
-
-std::string IntText(int value) {
-    char buf[16];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
 }
 
 }  // namespace

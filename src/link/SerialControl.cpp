@@ -1,4 +1,5 @@
 #include "link/SerialControl.h"
+#include "catalogue/NumberText.h"
 
 #include <array>
 #include <charconv>
@@ -74,9 +75,7 @@ bool ParseSerialSettings(const std::string& strText, SerialSettings& out)
 
 std::string FormatSerialSettings(const SerialSettings& s)
 {
-    std::array<char, 16> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), s.nBaud);
-    std::string text(buf.data(), res.ptr);
+    std::string text = IntText(s.nBaud);
     text += ',';
     text += s.cParity;
     text += ',';

@@ -1,11 +1,10 @@
 #include "link/Tab1Core.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstring>
 
 #include "link/PortMap.h"
+#include "catalogue/NumberText.h"
 
 Tab1Core::Tab1Core(ISerialControl& comm, const CommSetting& commSet) : m_comm(comm), m_CommSet(commSet)
 {
@@ -42,9 +41,7 @@ void Tab1Core::OpenPort()
         m_comm.SetPortOpen(false);
 
     if (m_CommSet.nPort < 0 || m_CommSet.nPort >= PortMap::kPorts) {
-        std::array<char, 16> num{};
-        auto res = std::to_chars(num.data(), num.data() + num.size(), m_CommSet.nPort + 1);
-        Notify("The serial port number " + std::string(num.data(), res.ptr) +
+        Notify("The serial port number " + IntText(m_CommSet.nPort + 1) +
                " is outside COM1 to COM8; the port stays closed.");
         return;
     }

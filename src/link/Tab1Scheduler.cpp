@@ -3,12 +3,12 @@
 // drive's pending requests one operation at a time. Once per tick, before the
 // transaction engine; a pass may start the next one within the same tick.
 #include <algorithm>
-#include <charconv>
 
 #include "app/MainFrameState.h"
 #include "catalogue/StandInfo.h"
 #include "link/MasterHost.h"
 #include "link/Tab1Core.h"
+#include "catalogue/NumberText.h"
 
 namespace {
 
@@ -17,13 +17,6 @@ constexpr int kRefreshTicks = 50;     // a group refresh after more than this ma
 constexpr int kMaxTries = 3;          // control writes and uploads: tries before giving up
 // Passes in one tick: every drive's idle visit at most twice, plus the finishes.
 constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
-
-std::string Num(int n)
-{
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, n);
-    return std::string(buf, res.ptr);
-}
 
 }  // namespace
 
@@ -309,7 +302,7 @@ bool Tab1Core::StartOperation(CStandInfo& d, int op)
         if (!d.GetNextParamWrite(w))
             return false;
         if (!d.IsParamInSet(w.nGroup, w.nIndex)) {
-            m_pHost->AddLog(d.m_strName + " parameter " + Num(w.nGroup) + "-" + Num(w.nIndex) +
+            m_pHost->AddLog(d.m_strName + " parameter " + IntText(w.nGroup) + "-" + IntText(w.nIndex) +
                             " lies outside its parameter set and was not written.");
             d.PopParamWrite();
             return false;
@@ -441,7 +434,7 @@ bool Tab1Core::NextDownloadBlock(const CStandInfo& d)
 void Tab1Core::FinishDownloadLog(const CStandInfo& d)
 {
     if (m_nLeftOut > 0)
-        m_pHost->AddLog(d.m_strName + " " + Num(m_nLeftOut) +
+        m_pHost->AddLog(d.m_strName + " " + IntText(m_nLeftOut) +
                         " parameters never read from the inverter were not written.");
     m_pHost->AddLog(d.m_strName + " Finishing all parameters inputting operation");
 }
@@ -486,7 +479,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
                     d.m_bControlChanged = 1;
                 }
             } else {
-                m_pHost->AddLog(d.m_strName + " control write refused, exception " + Num(code));
+                m_pHost->AddLog(d.m_strName + " control write refused, exception " + IntText(code));
                 if ((sent & CW_FAULT_RESET) != 0)
                     d.m_nControl[0] &= ~CW_FAULT_RESET;
             }
@@ -507,7 +500,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
         if (bAnswered) {
             d.NoteReplyAccepted();
             if (code != 0)
-                m_pHost->AddLog(d.m_strName + " EEPROM save refused, exception " + Num(code));
+                m_pHost->AddLog(d.m_strName + " EEPROM save refused, exception " + IntText(code));
         } else {
             m_pHost->AddLog(d.m_strName + " EEPROM save failed");
         }
@@ -595,7 +588,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
         // Not taken: the record must not keep the typed value, so the
         // parameter is read back from the drive.
         if (result == REQ_DONE)
-            m_pHost->AddLog(code + " Write refused, exception " + Num(exc));
+            m_pHost->AddLog(code + " Write refused, exception " + IntText(exc));
         else
             m_pHost->AddLog(code + " Write failed");
         m_nWritePhase = 1;
@@ -616,7 +609,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
         if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
             d.m_bParamUnread[flat] = 1;
         if (result == REQ_DONE)
-            m_pHost->AddLog(code + " Read back refused, exception " + Num(m_Refused.front().nCode));
+            m_pHost->AddLog(code + " Read back refused, exception " + IntText(m_Refused.front().nCode));
         else
             m_pHost->AddLog(code + " Read back failed");
     }
@@ -630,7 +623,7 @@ void Tab1Core::LogRefusedBlocks(const CStandInfo& d)
 {
     for (const RefusedBlock& b : m_Refused)
         m_pHost->AddLog(d.GetParamCode(b.nGroup, b.nIndex) + " Read refused, exception " +
-                        Num(b.nCode));
+                        IntText(b.nCode));
     m_Refused.clear();
 }
 

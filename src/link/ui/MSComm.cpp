@@ -1,17 +1,9 @@
 #include "link/ui/MSComm.h"
+#include "catalogue/NumberText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 namespace {
-
-std::string Num(int n)
-{
-    std::array<char, 16> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), n);
-    return std::string(buf.data(), res.ptr);
-}
 
 short ClampShort(qint64 n)
 {
@@ -36,7 +28,7 @@ CMSComm::~CMSComm()
 
 std::string CMSComm::PortLabel() const
 {
-    std::string label = "COM" + Num(m_nCommPort);
+    std::string label = "COM" + IntText(m_nCommPort);
     const std::string& path = m_map->Path(m_nCommPort);
     if (!path.empty())
         label += " (" + path + ")";
@@ -46,7 +38,7 @@ std::string CMSComm::PortLabel() const
 void CMSComm::SetCommPort(short nPort)
 {
     if (m_port.isOpen()) {
-        m_strError = "COM" + Num(nPort) + " cannot be chosen while " + PortLabel() + " is open";
+        m_strError = "COM" + IntText(nPort) + " cannot be chosen while " + PortLabel() + " is open";
         return;
     }
     m_nCommPort = nPort;
@@ -116,7 +108,7 @@ bool CMSComm::SetPortOpen(bool bOpen)
 
     const std::string& path = m_map->Path(m_nCommPort);
     if (path.empty()) {
-        m_strError = "COM" + Num(m_nCommPort) + " could not be opened: only COM1 to COM8 lead to a device";
+        m_strError = "COM" + IntText(m_nCommPort) + " could not be opened: only COM1 to COM8 lead to a device";
         return false;
     }
     m_port.setPortName(QString::fromStdString(path));
