@@ -1,12 +1,28 @@
-// Whole numbers as decimal text, the same in every locale.
+// Numbers as text, the same in every locale: whole numbers written as decimal
+// text, typed numbers read by one grammar, and typed values scaled to the
+// whole register units a drive stores.
 #pragma once
 
-#include <charconv>
 #include <string>
+#include <string_view>
 
-inline std::string IntText(long long value)
-{
-    char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
-}
+std::string IntText(long long value);
+
+// What ParseNumberText made of a text.
+enum class NumberParse {
+    Ok,          // a complete number; the value is set
+    Empty,       // nothing but blanks
+    NotANumber,  // anything else; the value is left alone
+};
+
+// The grammar of every number the user types for a drive (parameter values,
+// references): blanks around, an optional sign, digits with an optional
+// fraction (".5" and "5." are numbers, "." is not), no exponent, no other
+// character ("1,5", "12abc" and "1e3" are not numbers).
+NumberParse ParseNumberText(std::string_view text, double& value);
+
+// Scales a typed value to whole units of 10^-decimals (factor = 10^decimals):
+// a result within 1e-6 of a whole number is that number ("1.05" x 100 is 105,
+// "0.29" x 100 is 29), any other is truncated toward zero. False when the
+// value or the result is not finite or lies beyond int; out is then unchanged.
+bool ScaleToWhole(double value, double factor, int& out);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/NumberText.h"
 #include "catalogue/StandInfo.h"
 
 namespace {
@@ -102,16 +103,9 @@ int CStandInfo::SetParam(double value, int group, int index) {
     if (attr.nAccess == ACCESS_READONLY) return SETPARAM_READONLY;
     if (attr.nAccess == ACCESS_STOPPED && IsRunning()) return SETPARAM_RUNNING;
 
-    // Scale in double precision; a value within 1e-6 of a whole number is that
-    // number ("1.05" x 100 is 105, not 104), any other is truncated toward zero.
-    if (!std::isfinite(value)) return SETPARAM_OUTOFRANGE;
-    const double scaled = value * GetDecimalDivisor(attr.nDecimals);
-    if (!std::isfinite(scaled)) return SETPARAM_OUTOFRANGE;
-    const double nearest = std::round(scaled);
-    const double whole = std::fabs(scaled - nearest) <= 1e-6 ? nearest : std::trunc(scaled);
-    if (whole < static_cast<double>(INT_MIN) || whole > static_cast<double>(INT_MAX))
+    int newRaw = 0;
+    if (!ScaleToWhole(value, GetDecimalDivisor(attr.nDecimals), newRaw))
         return SETPARAM_OUTOFRANGE;
-    const int newRaw = static_cast<int>(whole);
 
     int lo = 0;
     int hi = 0;

@@ -85,6 +85,16 @@ public:
     // The settings text for the control: baud, parity, data bits, stop bits.
     static std::string SettingsText(const CommSetting& set);
 
+    // The serial test terminal borrows the port. While it holds it the port
+    // stays closed (the caller closes it with ClosePort first): no reopen
+    // request of the frame is served and no retry is made; both resume once
+    // the hold is released.
+    void SetTerminalHold(bool held) { m_bTerminalHold = held ? 1 : 0; }
+    bool IsTerminalHold() const { return m_bTerminalHold != 0; }
+    // A parameter upload or download is running (closing the port would
+    // interrupt it).
+    bool IsTransferring() const { return m_bUploading == 1 || m_bDownloading == 1; }
+
     // Receives the texts the user must see (a port that could not be opened).
     // Called inside OpenPort; the owner posts it so that no tick waits.
     void SetNotice(std::function<void(const std::string&)> notice) { m_notice = std::move(notice); }
@@ -113,6 +123,7 @@ public:
     uint8_t m_bBadReply = 0;           // the last reply failed the check
     uint8_t m_bTimeout = 0;            // no byte of a reply arrived in time
     int m_nRefreshTicks = 0;           // ticks counted for the group refresh
+    uint8_t m_bTerminalHold = 0;       // the serial test terminal holds the port
 
     // ---- Modbus master: transaction engine (Tab1Engine.cpp) and request
     // scheduler (Tab1Scheduler.cpp) ----
@@ -209,6 +220,7 @@ private:
     void FinishDownloadLog(const CStandInfo& d);
     void LogRefusedBlocks(const CStandInfo& d);
     void ScanHandOver();
+    void ServeReopenRequest(MainFrameState& f);
     void IdleVisit(CStandInfo& d);
     void CancelOperation();
     void ClearEngineRequests();

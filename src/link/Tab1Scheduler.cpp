@@ -137,10 +137,7 @@ bool Tab1Core::SchedulePass()
     // 1. Port supervision.
     if (!m_comm.GetPortOpen()) {
         f.m_bPortOK = 0;
-        if (f.m_bReopenPort == 1) {
-            f.m_bReopenPort = 0;
-            OpenPort();
-        }
+        ServeReopenRequest(f);
         DropOperation();
         ResetLink();
         return false;
@@ -179,10 +176,7 @@ bool Tab1Core::SchedulePass()
         pDrive == nullptr) {
         ScanHandOver();
         m_nPoll = 0;
-        if (f.m_bReopenPort == 1) {
-            f.m_bReopenPort = 0;
-            OpenPort();
-        }
+        ServeReopenRequest(f);
         return false;
     }
     CStandInfo& d = *pDrive;
@@ -699,15 +693,22 @@ void Tab1Core::IdleVisit(CStandInfo& d)
     }
 
     // 7. A reopen of the port with new settings.
-    if (f.m_bReopenPort == 1) {
-        f.m_bReopenPort = 0;
-        OpenPort();
-    }
+    ServeReopenRequest(f);
 
     // 8. On to the next drive.
     ++m_nPoll;
     if (m_nPoll >= f.GetInverterCount())
         m_nPoll = 0;
+}
+
+void Tab1Core::ServeReopenRequest(MainFrameState& f)
+{
+    // The terminal's hold leaves the request raised: it is served once the
+    // terminal has given the port back.
+    if (f.m_bReopenPort != 1 || m_bTerminalHold == 1)
+        return;
+    f.m_bReopenPort = 0;
+    OpenPort();
 }
 
 void Tab1Core::CancelOperation()
