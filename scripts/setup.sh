@@ -2,7 +2,7 @@
 # Installs every Debian package the build, the tests and the simulated line need.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libmodbus-dev libgtest-dev
-      socat fonts-wqy-microhei fonts-liberation2 xvfb xauth locales)
+      socat fonts-wqy-microhei fonts-liberation2 xvfb xauth locales clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
