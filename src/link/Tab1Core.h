@@ -244,8 +244,9 @@ private:
     void LogRefusedBlocks(const CStandInfo& d);
     void ScanHandOver();
     void ServeReopenRequest(MainFrameState& f);
-    // Port watch, every tick before the scheduler's passes.
-    void SupervisePort();
+    // Port watch, every tick before the scheduler's passes; true when it
+    // has just opened the port again.
+    bool SupervisePort();
     void ReportPortFailure(const std::string& text);
     void NotePortOpened();
     void Log(const std::string& text);

@@ -128,12 +128,16 @@ void Tab1Core::ResetEngineState()
 
 void Tab1Core::ScheduleRequests()
 {
-    SupervisePort();
+    const bool bReopened = SupervisePort();
     if (m_pHost == nullptr)
         return;
     for (const std::string& line : m_PendingLog)
         m_pHost->AddLog(line);
     m_PendingLog.clear();
+    // The tick that reopened the port serves nothing more, so that the
+    // line saying the port is open comes before what the drives do next.
+    if (bReopened)
+        return;
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!SchedulePass())
             break;
@@ -861,11 +865,11 @@ void Tab1Core::CheckParkedWaveRead(MainFrameState& f)
     m_strWaveName.clear();
 }
 
-void Tab1Core::SupervisePort()
+bool Tab1Core::SupervisePort()
 {
     if (m_comm.GetPortOpen()) {
         NotePortOpened();
-        return;
+        return false;
     }
     if (m_bPortUp == 1) {
         // Open at the last look and not closed here: the device went away.
@@ -875,12 +879,13 @@ void Tab1Core::SupervisePort()
         ReportPortFailure(text);
     }
     if (m_bReopening != 1 || m_bTerminalHold == 1)
-        return;
+        return false;
     if (++m_nReopenTicks < kReopenTicks)
-        return;
+        return false;
     m_bQuietOpen = 1;
     OpenPort();
     m_bQuietOpen = 0;
+    return m_comm.GetPortOpen();
 }
 
 void Tab1Core::ReportPortFailure(const std::string& text)
