@@ -146,6 +146,7 @@ void Tab1Core::ScheduleRequests()
 bool Tab1Core::SchedulePass()
 {
     MainFrameState& f = m_pHost->Frame();
+    CheckParkedWaveRead(f);
 
     // 1. Port supervision.
     if (!m_comm.GetPortOpen()) {
@@ -156,7 +157,6 @@ bool Tab1Core::SchedulePass()
         return false;
     }
     f.m_bPortOK = 1;
-    CheckParkedWaveRead(f);
 
     // 2. A probe is out: nothing else is served until its outcome is taken.
     if (m_bProbing == 1) {

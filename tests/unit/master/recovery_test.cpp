@@ -193,8 +193,10 @@ TEST(Recovery, PortClosedOnPurposeIsNotRetried)
 
 TEST(Recovery, DriveRemovedWhileARegisterBlockReadIsParkedOnItCancelsTheRead)
 {
-    for (bool reused : {false, true}) {
-        SCOPED_TRACE(reused ? "another drive added into its slot" : "removed");
+    enum Way { Removed, Reused, RemovedWhilePortClosed };
+    for (Way way : {Removed, Reused, RemovedWhilePortClosed}) {
+        SCOPED_TRACE(way == Removed ? "removed" : way == Reused ? "another drive added into its slot"
+                                                                : "removed while the port is closed");
         drivesim::LineConfig lc{115200};
         lc.nFreeArea = 100;
         Master m(lc);
@@ -216,8 +218,12 @@ TEST(Recovery, DriveRemovedWhileARegisterBlockReadIsParkedOnItCancelsTheRead)
             10));
         ASSERT_EQ(f.m_bWaveStart, 0);
         const std::string name = f.m_pInverter[parked]->m_strName;
+        if (way == RemovedWhilePortClosed) {
+            m.port.Unplug();
+            m.Tick();
+        }
         ASSERT_TRUE(f.RemoveInverterAt(static_cast<unsigned>(parked)));
-        if (reused)
+        if (way == Reused)
             m.AddLoaded("c", 3, kQM25);
         const size_t from = m.port.sent.size();
         m.Tick();
