@@ -55,6 +55,8 @@ void CStandInfo::Reset() {
     for (std::uint8_t& b : m_bParamUnread) b = 0;
     m_nControlTries = 0;
     m_nUploadTries = 0;
+    m_nUploadGiveUps = 0;
+    m_nUploadPolls = 0;
 }
 
 bool CStandInfo::IsRunning() const { return (m_nStatus[0] & SW_RUNNING) != 0; }

@@ -124,6 +124,10 @@ public:
     std::uint8_t m_bParamUnread[PARAM_VALUES] = {};
     std::uint8_t m_nControlTries = 0;  // control writes failed in a row, 0 to 2
     std::uint8_t m_nUploadTries = 0;   // uploads failed since the last finished one, 0 to 3
+    // A given-up upload (three failed) is asked for again after 10 monitor
+    // polls answered in a row, 20 after the next give-up, and so on to 640.
+    std::uint8_t m_nUploadGiveUps = 0;  // uploads given up since the last finished one
+    std::uint32_t m_nUploadPolls = 0;   // monitor polls answered in a row since the last give-up
 
     // ---- status and identification (raw values; callers scale) ----------------------
     bool IsRunning() const;

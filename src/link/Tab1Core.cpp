@@ -37,8 +37,7 @@ std::string Tab1Core::SettingsText(const CommSetting& set)
 void Tab1Core::OpenPort()
 {
     const std::string strSettings = SettingsText(m_CommSet);
-    if (m_comm.GetPortOpen())
-        m_comm.SetPortOpen(false);
+    ClosePort();
 
     if (m_CommSet.nPort < 0 || m_CommSet.nPort >= PortMap::kPorts) {
         Notify("The serial port number " + IntText(m_CommSet.nPort + 1) +
@@ -50,9 +49,10 @@ void Tab1Core::OpenPort()
     m_comm.SetOutBufferSize(256);
     m_comm.SetOutBufferCount(0);
     if (!m_comm.GetPortOpen() && !m_comm.SetPortOpen(true)) {
-        Notify(m_comm.GetLastError());
+        ReportPortFailure(m_comm.GetLastError());
         return;
     }
+    NotePortOpened();
     m_comm.SetInputLen(0);
     m_comm.SetInputMode(COMM_INPUT_BINARY);
     m_comm.SetRThreshold(0);
@@ -68,6 +68,7 @@ void Tab1Core::ClosePort()
 {
     if (m_comm.GetPortOpen())
         m_comm.SetPortOpen(false);
+    m_bPortUp = 0;  // closed on purpose: not lost
 }
 
 void Tab1Core::ResetLink()

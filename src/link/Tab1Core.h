@@ -45,6 +45,8 @@ public:
     static constexpr int kRxBufSize = 128;
     static constexpr int kExceptionLen = 5;
     static constexpr int kTickMs = 50;
+    // Follows the reason when the port was lost or could not be opened.
+    static constexpr const char* kPortRetryText = " The program tries again every 2 seconds.";
 
     Tab1Core(ISerialControl& comm, const CommSetting& commSet);
     Tab1Core(const Tab1Core&) = delete;
@@ -57,7 +59,10 @@ public:
     void OnTimer(int nIDEvent);
 
     // (Re)opens the port with the frame's serial settings. A port that could
-    // not be opened stays closed and the reason goes to the notice callback.
+    // not be opened stays closed; the reason, followed by kPortRetryText, goes
+    // to the notice callback and the event log every time (the master's own
+    // retries every kReopenTicks ticks report it only once, see the port
+    // watch below).
     void OpenPort();
     // Closes the port if it is open.
     void ClosePort();
@@ -183,6 +188,24 @@ public:
     ParamWrite m_CurWrite;             // the single-parameter write being sent
     int m_nWritePhase = 0;             // 0 writing, 1 reading the parameter back
     int m_nLeftOut = 0;                // download: values left out as never read
+    // A register-block read taken by an idle visit and parked on its drive
+    // (the record's request raised, the read not yet started); kept over
+    // link resets, as the record's request is.
+    CStandInfo* m_pWaveDrive = nullptr;
+    std::string m_strWaveName;
+
+    // Port watch (kept over link resets). A port lost or not openable is
+    // opened again every kReopenTicks ticks with the same settings, quietly:
+    // its failure is reported once, and again only after the port has been
+    // open in between. A port closed with ClosePort (for the serial test
+    // terminal) is not retried.
+    static constexpr int kReopenTicks = 40;
+    uint8_t m_bPortUp = 0;        // open at the last look, and not closed here since
+    uint8_t m_bReopening = 0;     // lost or not openable: the master opens it again
+    uint8_t m_bPortReported = 0;  // the failure was reported since the port was last open
+    uint8_t m_bQuietOpen = 0;     // the open in progress is the master's own retry
+    int m_nReopenTicks = 0;       // ticks since the last try
+    std::vector<std::string> m_PendingLog;  // log lines told before there was a host
 
 private:
     // Defined with the information list, the scheduler and the engine.
@@ -221,6 +244,14 @@ private:
     void LogRefusedBlocks(const CStandInfo& d);
     void ScanHandOver();
     void ServeReopenRequest(MainFrameState& f);
+    // Port watch, every tick before the scheduler's passes; true when it
+    // has just opened the port again.
+    bool SupervisePort();
+    void ReportPortFailure(const std::string& text);
+    void NotePortOpened();
+    void Log(const std::string& text);
+    void CheckParkedWaveRead(MainFrameState& f);
+    void CountUploadPoll(CStandInfo& d, bool bAnswered);
     void IdleVisit(CStandInfo& d);
     void CancelOperation();
     void ClearEngineRequests();

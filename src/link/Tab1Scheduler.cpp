@@ -15,6 +15,11 @@ namespace {
 constexpr int kWriteBlockMax = 9;     // registers of one download block
 constexpr int kRefreshTicks = 50;     // a group refresh after more than this many ticks
 constexpr int kMaxTries = 3;          // control writes and uploads: tries before giving up
+// A given-up upload is asked for again once the drive has answered this many
+// monitor polls in a row; the number doubles with each later give-up.
+constexpr int kUploadPollsFirst = 10;
+constexpr int kUploadPollsMax = 640;
+constexpr const char* kUploadAgainText = " lead-in datas asked for again.";
 // Passes in one tick: every drive's idle visit at most twice, plus the finishes.
 constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 
@@ -123,7 +128,15 @@ void Tab1Core::ResetEngineState()
 
 void Tab1Core::ScheduleRequests()
 {
+    const bool bReopened = SupervisePort();
     if (m_pHost == nullptr)
+        return;
+    for (const std::string& line : m_PendingLog)
+        m_pHost->AddLog(line);
+    m_PendingLog.clear();
+    // The tick that reopened the port serves nothing more, so that the
+    // line saying the port is open comes before what the drives do next.
+    if (bReopened)
         return;
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!SchedulePass())
@@ -133,6 +146,7 @@ void Tab1Core::ScheduleRequests()
 bool Tab1Core::SchedulePass()
 {
     MainFrameState& f = m_pHost->Frame();
+    CheckParkedWaveRead(f);
 
     // 1. Port supervision.
     if (!m_comm.GetPortOpen()) {
@@ -278,6 +292,8 @@ bool Tab1Core::StartOperation(CStandInfo& d, int op)
         m_bRequest[ReadMonitorWindow] = 1;
         return true;
     case OpRegisterBlock:
+        m_pWaveDrive = nullptr;  // running now: cancelled with its operation
+        m_strWaveName.clear();
         BindOperation(d, op);
         m_bRequest[ReadRegisterBlock] = 1;
         return true;
@@ -447,6 +463,7 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
         if (bAnswered)
             d.NoteReplyAccepted();
         EndOperation(op);
+        CountUploadPoll(d, bAnswered);
         return true;
     case OpWindow:
         EndOperation(op);
@@ -516,6 +533,10 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
             if (d.m_nUploadTries < kMaxTries) {
                 m_pHost->AddLog(d.m_strName + " lead-in datas failed, asked for again later.");
             } else {
+                // Asked for again once the drive has answered enough polls.
+                if (d.m_nUploadGiveUps < 255)
+                    ++d.m_nUploadGiveUps;
+                d.m_nUploadPolls = 0;
                 m_pHost->AddLog(d.m_strName + " lead-in datas failed and were given up.");
             }
             return false;
@@ -530,6 +551,8 @@ bool Tab1Core::FinishOperation(CStandInfo& d, int op)
         }
         d.m_bParamsLoaded = 1;
         d.m_nUploadTries = 0;
+        d.m_nUploadGiveUps = 0;
+        d.m_nUploadPolls = 0;
         EndOperation(op);
         m_pHost->AddLog(d.m_strName + " finishing all lead-in datas.");
         return false;
@@ -659,6 +682,8 @@ void Tab1Core::IdleVisit(CStandInfo& d)
     // 2. The wave page's register block, read from this drive.
     if (f.m_bWaveStart == 1) {
         f.m_bWaveStart = 0;
+        m_pWaveDrive = &d;
+        m_strWaveName = d.m_strName;
         f.m_nWaveLength = std::clamp(f.m_nWaveLength, 1, MainFrameState::WAVE_REGS);
         f.m_nWaveDone = 0;
         d.m_bReqRegisterBlock = 1;
@@ -791,6 +816,8 @@ void Tab1Core::DropOperation()
     case OpDownload:
         m_pHost->AddLog(m_strOpName +
                         " parameters inputting operation stopped: the serial port was closed.");
+        if (bListed)
+            d.m_bReqDownload = 1;  // runs again, from the start, once the port is back
         break;
     default:
         break;
@@ -799,4 +826,93 @@ void Tab1Core::DropOperation()
     m_pOpDrive = nullptr;
     m_strOpName.clear();
     m_nWritePhase = 0;
+}
+
+void Tab1Core::CountUploadPoll(CStandInfo& d, bool bAnswered)
+{
+    // Only a given-up upload counts the drive's answers.
+    if (d.m_bParamsLoaded != 0 || d.m_nUploadTries < kMaxTries || d.m_nUploadGiveUps == 0)
+        return;
+    if (!bAnswered) {
+        d.m_nUploadPolls = 0;
+        return;
+    }
+    ++d.m_nUploadPolls;
+    const int shift = std::min(d.m_nUploadGiveUps - 1, 6);
+    const int needed = std::min(kUploadPollsFirst << shift, kUploadPollsMax);
+    if (d.m_nUploadPolls < static_cast<uint32_t>(needed))
+        return;
+    // A fresh budget of tries; the upload starts within this visit.
+    d.m_nUploadPolls = 0;
+    d.m_nUploadTries = 0;
+    d.m_bReqUpload = 1;
+    m_pHost->AddLog(d.m_strName + kUploadAgainText);
+}
+
+void Tab1Core::CheckParkedWaveRead(MainFrameState& f)
+{
+    // The drive that took the register-block read left the list (or its
+    // record was reused, which clears the request) before the read started.
+    if (m_pWaveDrive == nullptr)
+        return;
+    const bool bStillThere = ListIndexOf(m_pWaveDrive) >= 0 && m_pWaveDrive->m_strName == m_strWaveName &&
+                             m_pWaveDrive->m_bReqRegisterBlock == 1;
+    if (bStillThere)
+        return;
+    m_pHost->AddLog(m_strWaveName + " removed from the list, " + OperationText(OpRegisterBlock) + " cancelled.");
+    f.m_bWaveBusy = 0;
+    m_pWaveDrive = nullptr;
+    m_strWaveName.clear();
+}
+
+bool Tab1Core::SupervisePort()
+{
+    if (m_comm.GetPortOpen()) {
+        NotePortOpened();
+        return false;
+    }
+    if (m_bPortUp == 1) {
+        // Open at the last look and not closed here: the device went away.
+        std::string text = m_comm.GetLastError();
+        if (text.empty())
+            text = "COM" + IntText(m_CommSet.nPort + 1) + " was lost and has been closed.";
+        ReportPortFailure(text);
+    }
+    if (m_bReopening != 1 || m_bTerminalHold == 1)
+        return false;
+    if (++m_nReopenTicks < kReopenTicks)
+        return false;
+    m_bQuietOpen = 1;
+    OpenPort();
+    m_bQuietOpen = 0;
+    return m_comm.GetPortOpen();
+}
+
+void Tab1Core::ReportPortFailure(const std::string& text)
+{
+    m_bPortUp = 0;
+    m_bReopening = 1;
+    m_nReopenTicks = 0;
+    if (m_bQuietOpen == 1 && m_bPortReported == 1)
+        return;  // the master's own retry: told once already
+    m_bPortReported = 1;
+    const std::string line = text + kPortRetryText;
+    Notify(line);
+    Log(line);
+}
+
+void Tab1Core::NotePortOpened()
+{
+    m_bPortUp = 1;
+    m_bReopening = 0;
+    m_bPortReported = 0;
+    m_nReopenTicks = 0;
+}
+
+void Tab1Core::Log(const std::string& text)
+{
+    if (m_pHost != nullptr)
+        m_pHost->AddLog(text);
+    else
+        m_PendingLog.push_back(text);
 }

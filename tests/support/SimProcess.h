@@ -39,6 +39,33 @@ public:
         args << "--control" << QString::fromStdString(m_control) << "--link" << QString::fromStdString(m_link);
         m_proc.setProgram(program);
         m_proc.setArguments(args);
+        return Launch();
+    }
+
+    // Stops the simulator if it runs (Stop hangs up its terminal, so the
+    // master sees its device go away, and removes the link), then starts a
+    // new one with the same options: its new terminal comes back under the
+    // same link.
+    bool Restart()
+    {
+        Stop();
+        return Launch();
+    }
+
+    void Stop()
+    {
+        if (m_proc.state() == QProcess::NotRunning)
+            return;
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(3000)) {
+            m_proc.kill();
+            m_proc.waitForFinished(3000);
+        }
+    }
+
+private:
+    bool Launch()
+    {
         m_proc.setProcessChannelMode(QProcess::SeparateChannels);
         m_proc.start();
         if (!m_proc.waitForStarted(5000)) {
@@ -60,16 +87,7 @@ public:
         return true;
     }
 
-    void Stop()
-    {
-        if (m_proc.state() == QProcess::NotRunning)
-            return;
-        m_proc.terminate();
-        if (!m_proc.waitForFinished(3000)) {
-            m_proc.kill();
-            m_proc.waitForFinished(3000);
-        }
-    }
+public:
 
     // One control command; its answer line without the line end, or
     // "error ..." when the channel could not be used.

@@ -13,8 +13,6 @@ CTab1::CTab1(const CommSetting& commSet, QWidget* parent, const PortMap* map)
                               .arg(QString::fromStdString(m_map.Path(nPort + 1)), QString::fromStdString(settings));
         QMetaObject::invokeMethod(this, [this, q] { emit portOpened(q); }, Qt::QueuedConnection);
     });
-    connect(&m_comm, &CMSComm::portLost, this,
-            [this](const QString& text) { PostNotice(text.toStdString()); });
     OnInitDialog();
 }
 

@@ -273,7 +273,8 @@ private slots:
         core.OpenPort();
         QVERIFY(!comm.GetPortOpen());
         QCOMPARE(notices.size(), size_t(1));
-        QCOMPARE(notices[0], "COM2 (" + path + ") could not be opened: No such file or directory");
+        QCOMPARE(notices[0], "COM2 (" + path +
+                                ") could not be opened: No such file or directory The program tries again every 2 seconds.");
     }
 
     void pagePostsTheNoticeOutsideItsConstruction()
@@ -288,7 +289,8 @@ private slots:
         QVERIFY(!page.Comm().GetPortOpen());
         QTRY_COMPARE(notice.count(), 1);
         QCOMPARE(notice.at(0).at(0).toString().toStdString(),
-                 "COM1 (" + path + ") could not be opened: No such file or directory");
+                 "COM1 (" + path +
+                     ") could not be opened: No such file or directory The program tries again every 2 seconds.");
     }
 
     void pageOpensItsPortAndTicks()

@@ -9,6 +9,7 @@
 #include "link/PortMap.h"
 #include "link/Tab1Core.h"
 #include "link/ui/MSComm.h"
+#include "link/ui/Tab1.h"
 
 namespace {
 
@@ -299,6 +300,79 @@ private slots:
         rig.RunUntil(watch, 6);
         QVERIFY(!wrong);
         QCOMPARE(m_sim.Command("clear 8"), std::string("ok"));
+    }
+
+    // The line's device goes away during an upload (the simulator is
+    // stopped, which hangs up its terminal) and comes back under the same
+    // path: the information page reopens the port by itself, the upload is
+    // asked for again and completes.
+    void lostLineComesBackAndTheUploadCompletes()
+    {
+#ifdef KX_DRIVESIM
+        SimProcess sim;
+        QVERIFY2(sim.Start(KX_DRIVESIM, {"--baud", "115200", "--drive", "1:0x1101"}), sim.Error().c_str());
+        PortMap map;
+        map.Set(1, sim.Path());
+        RecordingHost host;
+        host.frame.m_CommSet.strBaud = "115200";
+        // As the tab host wires the page: boxes apart, log lines to the host.
+        CTab1 page(host.frame.m_CommSet, nullptr, &map);
+        page.Core().SetHost(&host);
+        std::vector<std::string> boxes;
+        connect(&page, &CTab1::portNotice, this, [&](const QString& t) { boxes.push_back(t.toStdString()); });
+        connect(&page, &CTab1::portOpened, this, [&](const QString& t) { host.AddLog(t.toStdString()); });
+        QVERIFY2(page.Comm().GetPortOpen(), page.Comm().GetLastError().c_str());
+
+        host.frame.AddInverter("pump");
+        CStandInfo& d = *host.frame.m_pInverter[0];
+        d.m_nAddress = 1;
+        d.m_nIdent[5] = 0x1101;
+        d.m_nWindowLength = 0;
+        d.m_bReqControlBlock = 1;
+        d.m_bReqUpload = 1;
+        QTRY_VERIFY_WITH_TIMEOUT(host.nLastPos >= 4, 10000);
+        QVERIFY(d.m_bParamsLoaded == 0);
+
+        sim.Stop();
+        const std::string lostStart = "COM1 (" + sim.Path() + ") was lost and has been closed: ";
+        auto isLost = [&](const std::string& line) {
+            return line.rfind(lostStart, 0) == 0 &&
+                   line.size() > lostStart.size() + std::strlen(Tab1Core::kPortRetryText) &&
+                   line.compare(line.size() - std::strlen(Tab1Core::kPortRetryText), std::string::npos,
+                                Tab1Core::kPortRetryText) == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(host.logs.begin(), host.logs.end(), isLost), 2000);
+        QTest::qWait(2500);  // at least one quiet try while the device is away
+        QVERIFY(!page.Comm().GetPortOpen());
+        QVERIFY2(sim.Restart(), sim.Error().c_str());
+
+        QTRY_VERIFY_WITH_TIMEOUT(d.m_bParamsLoaded == 1, 20000);
+        for (const std::string& line : host.logs)
+            qInfo("log: %s", line.c_str());
+        QVERIFY(host.HasLog("pump lead-in datas stopped: the serial port was closed."));
+        QCOMPARE(std::count_if(host.logs.begin(), host.logs.end(), isLost), 1L);
+        const std::string opened = "COM1 (" + sim.Path() + ") is open at 115200,N,8,1";
+        QCOMPARE(std::count(host.logs.begin(), host.logs.end(), opened), 2L);
+        // The reopening is logged before the upload asked for again starts.
+        const auto reopened = std::find(std::find(host.logs.begin(), host.logs.end(), opened) + 1, host.logs.end(), opened);
+        QCOMPARE(std::count(reopened, host.logs.end(), std::string("pump start lead-in datas.")), 1L);
+        QCOMPARE(boxes.size(), size_t(1));
+        QVERIFY2(isLost(boxes[0]), boxes[0].c_str());
+        for (const std::string& line : host.logs)
+            QVERIFY2(line.find("could not be opened") == std::string::npos, line.c_str());
+        int compared = 0;
+        for (int g = 0; g < d.GetGroupCount(); ++g) {
+            const int size = d.GetGroupSize(g);
+            const std::vector<int> words = sim.Get(1, g << 8, size);
+            QCOMPARE(static_cast<int>(words.size()), size);
+            for (int i = 0; i < size; ++i, ++compared)
+                QCOMPARE(d.GetParam(g, i) & 0xFFFF, words[static_cast<size_t>(i)]);
+        }
+        QCOMPARE(compared, 812);
+        page.Core().SetHost(nullptr);
+#else
+        QSKIP("drivesim is not built");
+#endif
     }
 
     void cleanupTestCase() { m_sim.Stop(); }

@@ -314,7 +314,7 @@ TEST_F(LinkTest, OpenThatFailsStaysClosedAndSaysWhy)
     Open();
     EXPECT_FALSE(port.bOpen);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], "COM1 (/dev/none) could not be opened: No such file");
+    EXPECT_EQ(notices[0], "COM1 (/dev/none) could not be opened: No such file The program tries again every 2 seconds.");
     BuildRead();
     Tick();
     EXPECT_TRUE(port.writes.empty());

@@ -45,6 +45,8 @@ public:
     bool bPaced = false;  // add the bytes' time on the wire at the settings' baud
     bool bOpen = false;
     bool bFailOpen = false;
+    int nOpenTries = 0;     // opens asked for
+    std::string strError;   // what GetLastError says
     std::vector<Sent> sent;
     // Stands in for the line where it returns a reply (without CRC; an empty
     // one: silence); nullopt lets the line answer.
@@ -68,10 +70,12 @@ public:
         }
     }
     // Unplugs the adapter: the port closes by itself.
+    static constexpr const char* kLostText = "COM1 (/dev/sim) was lost and has been closed: the device went away";
     void Unplug()
     {
         bOpen = false;
         input.clear();
+        strError = kLostText;
     }
 
     void SetCommPort(short n) override { m_nPort = n; }
@@ -88,8 +92,12 @@ public:
     std::string GetSettings() const override { return m_strSettings; }
     bool SetPortOpen(bool b) override
     {
-        if (b && bFailOpen)
+        if (b)
+            ++nOpenTries;
+        if (b && bFailOpen) {
+            strError = "COM1 could not be opened";
             return false;
+        }
         bOpen = b;
         input.clear();
         return true;
@@ -145,7 +153,7 @@ public:
     }
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }
-    std::string GetLastError() const override { return bFailOpen ? "COM1 could not be opened" : ""; }
+    std::string GetLastError() const override { return strError; }
 
 private:
     struct Pending {

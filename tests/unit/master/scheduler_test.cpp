@@ -208,28 +208,63 @@ TEST(Scheduler, RefusedUploadBlocksAreLoggedMarkedAndLeftOutOfTheDownload)
     EXPECT_TRUE(m.host.HasLog("pump 32 parameters never read from the inverter were not written."));
 }
 
-TEST(Scheduler, FailedUploadIsAskedForAgainAtMostThreeTimes)
+TEST(Scheduler, GivenUpUploadIsAskedForAgainAfterMoreAndMoreAnsweredPolls)
 {
     Master m;
-    m.AddSimDrive(1, kQM25);
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
         if (Reg(req) == 0x0200)
-            return Bytes{};  // never answered
+            return Bytes{};  // group 2 is never answered; polls are
         return std::nullopt;
     };
     CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
-    m.Ticks(300);
-    EXPECT_EQ(m.host.CountLog("pump start lead-in datas."), 3);
-    EXPECT_EQ(m.host.CountLog("pump lead-in datas failed, asked for again later."), 2);
-    EXPECT_EQ(m.host.CountLog("pump lead-in datas failed and were given up."), 1);
+    const std::string givenUp = "pump lead-in datas failed and were given up.";
+    const std::string again = "pump lead-in datas asked for again.";
+    auto polls = [&] {
+        return static_cast<int>(std::count_if(m.port.sent.begin(), m.port.sent.end(),
+                                              [](const SimSerial::Sent& s) { return Reg(s.bytes) == 0x3210; }));
+    };
+    // Polls sent between each give-up and the next re-ask, and the uploads
+    // started and retried in each round.
+    std::vector<int> spacing;
+    std::vector<int> starts;
+    std::vector<int> retries;
+    int pollsAtGiveUp = -1;
+    int roundStarts = 0;
+    int roundRetries = 0;
+    while (spacing.size() < 8 && m.nTick < 20000) {
+        const size_t logsBefore = m.host.logs.size();
+        const int pollsBefore = polls();
+        m.Tick();
+        for (size_t i = logsBefore; i < m.host.logs.size(); ++i) {
+            const std::string& line = m.host.logs[i];
+            roundStarts += line == "pump start lead-in datas.";
+            roundRetries += line == "pump lead-in datas failed, asked for again later.";
+            if (line == givenUp) {
+                ASSERT_EQ(pollsAtGiveUp, -1) << "given up twice without a re-ask";
+                pollsAtGiveUp = pollsBefore;
+                starts.push_back(roundStarts);
+                retries.push_back(roundRetries);
+                roundStarts = roundRetries = 0;
+            } else if (line == again) {
+                ASSERT_GE(pollsAtGiveUp, 0) << "asked for again before it was given up";
+                spacing.push_back(pollsBefore - pollsAtGiveUp);
+                pollsAtGiveUp = -1;
+            }
+        }
+    }
+    EXPECT_EQ(spacing, (std::vector<int>{10, 20, 40, 80, 160, 320, 640, 640}));
+    // Three tries in every round: two asked for again later, one given up.
+    EXPECT_EQ(starts, std::vector<int>(8, 3));
+    EXPECT_EQ(retries, std::vector<int>(8, 2));
+    EXPECT_EQ(m.host.CountLog(again), 8);
     EXPECT_EQ(d.m_bParamsLoaded, 0);
-    // Polling goes on.
-    EXPECT_EQ(Reg(m.port.sent.back().bytes), 0x3210);
 
-    // The drive answers again: an upload asked for anew finishes.
+    // The drive answers group 2 again: the next re-ask finishes the upload.
     m.port.intercept = nullptr;
-    d.m_bReqUpload = 1;
-    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 200));
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 2000));
+    ExpectParamsEqualSim(d, *sim);
+    EXPECT_EQ(d.m_nUploadGiveUps, 0);
 }
 
 TEST(Scheduler, RunCommandIsWrittenAndReported)
