@@ -50,6 +50,7 @@ const char* const kUsage =
     "                    power=N     rated power in 0.1 kW (default 75)\n"
     "                    version=N   software version in 0.01 (default 100)\n"
     "                    ramp=N      acceleration in 0.01 Hz per second (default 2500)\n"
+    "                    startdelay=MS  a run command takes effect MS ms later (default 0)\n"
     "                    strict      read-only writes answer exception 04\n"
     "                    KNOB        a fault knob, see below\n"
     "  --baud N        line rate for pacing and frame silence (default 9600)\n"
