@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "Artifacts.h"
 namespace {
 
 const QColor kFace(212, 208, 200);
@@ -67,8 +68,7 @@ QRect BoxOf(const QImage& img, const QColor& c, QRect area = QRect())
 
 void Save(const QImage& img, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KX_ARTIFACTS", QDir::tempPath());
-    QDir().mkpath(dir);
+    const QString dir = ArtifactDir();
     QVERIFY(img.save(dir + "/" + name + ".png"));
 }
 

@@ -27,13 +27,8 @@
 #include "app/ui/MassageOutput.h"
 #include "app/ui/MyStatusBar.h"
 
+#include "Artifacts.h"
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 // Message boxes open now, by text.
 QList<QMessageBox*> OpenBoxes()
