@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program and the simulated drive line, starts the line with three drives
-# (QM25 at 1, QM150 at 2, QM250 at 3) on a pseudo-terminal, and runs the program with
-# COM1 pointed at it. Without a display the program runs on the offscreen platform,
+# Builds the program and the simulated drive line, starts the line with the drives of
+# scripts/demo-drives.txt (QM25 at 1, QM150 at 2, QM250 at 3) on a pseudo-terminal, and
+# runs the program with COM1 pointed at it. Without a display the program runs on the offscreen platform,
 # saves a screenshot to out/screenshot.png and quits after a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,8 +9,14 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target kestrav drivesim
 mkdir -p out
 
+drives=()
+while read -r spec _; do
+  case "$spec" in '' | '#'*) continue ;; esac
+  drives+=(--drive "$spec")
+done <scripts/demo-drives.txt
+
 sim_out=$(mktemp)
-build/tools/drivesim/drivesim --drive 1:0x0101 --drive 2:0x0103 --drive 3:0x0104 >"$sim_out" &
+build/tools/drivesim/drivesim "${drives[@]}" >"$sim_out" &
 sim_pid=$!
 trap 'kill $sim_pid 2>/dev/null || true; rm -f "$sim_out"' EXIT
 for _ in $(seq 50); do

@@ -125,15 +125,20 @@ void Supervision::OnRunAccepted(CStandInfo& drive)
 {
     const int slot = m_frame.SlotOf(drive);
     if (slot < 0) return;
-    m_watch[slot] = RunWatch::Accepted;
-    drive.m_nRunWait = 0;
+    RunWatch& w = m_watch[slot];
+    // Taken and accepted between two frame ticks: the grace starts now.
+    if (w == RunWatch::Idle || w == RunWatch::Waiting) drive.m_nRunWait = 0;
+    w = RunWatch::Accepted;
 }
 
 void Supervision::OnMonitorRead(CStandInfo& drive)
 {
     const int slot = m_frame.SlotOf(drive);
-    if (slot < 0 || m_watch[slot] != RunWatch::Accepted) return;
-    m_watch[slot] = drive.IsRunning() ? RunWatch::Idle : RunWatch::Refuted;
+    if (slot < 0) return;
+    RunWatch& w = m_watch[slot];
+    if (w != RunWatch::Accepted && w != RunWatch::Refuted) return;
+    // Running ends the watch; standing is judged when the grace has passed.
+    w = drive.IsRunning() ? RunWatch::Idle : RunWatch::Refuted;
 }
 
 // ---- run watchdog --------------------------------------------------------------------
@@ -171,21 +176,33 @@ void Supervision::CheckRunRequest(CStandInfo& drive)
         if (drive.m_nRunWait >= kRunWaitTicks) WithdrawRun(drive);
         return;
     case RunWatch::Waiting:
-        // The scheduler took the write request: the write is on the line now.
+        // The scheduler took the write request: the grace starts.
         if (bWritePending) return;
         w = RunWatch::Sent;
         drive.m_nRunWait = 0;
         [[fallthrough]];
     case RunWatch::Sent:
-        // Never accepted: a silent drive. Withdrawn, so that no later write
-        // carries a run the user asked for long ago.
-        if (drive.m_nRunWait < std::numeric_limits<std::uint32_t>::max()) ++drive.m_nRunWait;
-        if (drive.m_nRunWait >= kRunWaitTicks) WithdrawRun(drive);
-        return;
     case RunWatch::Accepted:
-        return;
     case RunWatch::Refuted:
+        CheckGrace(drive, w);
+        return;
+    }
+}
+
+void Supervision::CheckGrace(CStandInfo& drive, RunWatch& w)
+{
+    if (drive.m_nRunWait < std::numeric_limits<std::uint32_t>::max()) ++drive.m_nRunWait;
+    if (drive.m_nRunWait < kRunWaitTicks) return;
+    switch (w) {
+    case RunWatch::Sent:
+        // Never accepted (a silent drive, or a write that failed): withdrawn,
+        // so that no later write carries a run the user asked for long ago.
+    case RunWatch::Refuted:
+        // The drive took the run and still says it stands.
         WithdrawRun(drive);
+        return;
+    default:
+        // Accepted with no monitor reply since: the first one decides.
         return;
     }
 }

@@ -18,19 +18,24 @@
 #include "app/Recorder.h"
 #include "app/SupervisionHost.h"
 
-// Where the run watchdog stands for one drive.
+// Where the run watchdog stands for one drive. A run the user asks for gets a
+// grace of kRunWaitTicks frame ticks, counted from when the scheduler took its
+// control write; a monitor reply after the write that says running ends the
+// watch at once. When the grace has passed without such a reply, the run is
+// withdrawn if the write was not accepted or if a monitor reply after it says
+// not running; with no reply yet (a long poll cycle) the first one decides.
 enum class RunWatch : std::uint8_t {
     Idle,      // no run request waiting for the drive
-    Waiting,   // a run is asked for but its control write has not gone out yet
-    Sent,      // the write carrying the run went out; not yet accepted
-    Accepted,  // the drive accepted it; the next monitor reply tells
-    Refuted,   // the first monitor reply after the accepted write says not running
+    Waiting,   // a run is asked for but the scheduler has not taken its write yet
+    Sent,      // the scheduler took the write; not accepted (yet)
+    Accepted,  // the drive accepted it; no monitor reply since
+    Refuted,   // accepted, and the latest monitor reply since says not running
 };
 
 class Supervision {
 public:
-    // Ticks a run may wait: from the first send of its write, or while a
-    // drive that stopped on its own keeps the run bit.
+    // Ticks a run may wait: the grace from the scheduler's taking of its
+    // write, or while a drive that stopped on its own keeps the run bit.
     static constexpr std::uint32_t kRunWaitTicks = 10;
 
     Supervision(MainFrameState& frame, ISupervisionHost& host, IWallClock& clock,
@@ -60,6 +65,7 @@ public:
 
 private:
     void CheckRunRequest(CStandInfo& drive);
+    void CheckGrace(CStandInfo& drive, RunWatch& w);
     void WithdrawRun(CStandInfo& drive);
 
     MainFrameState& m_frame;

@@ -15,14 +15,49 @@
 
 namespace {
 
+// Printed after a refused option. Qt's own options (such as -platform NAME)
+// are taken out by the application object before ours are read.
+constexpr const char* kUsage =
+    "usage: kestrav [--com COMn=DEVICE]... [--screenshot FILE] [--quit-after MS] [Qt options]";
+
 struct RunOptions {
     QString strScreenshot;
     int nQuitAfterMs = -1;
 };
 
-// Reads "--name value" and "--name=value"; false with a message on a bad one.
-bool ParseRunOptions(const QStringList& args, RunOptions& options, std::string& error)
+// The options the program knows; each takes a value, as "--name value" or
+// "--name=value". --com is read by the port map.
+bool IsKnownOption(const QString& name)
 {
+    return name == "--com" || name == "--screenshot" || name == "--quit-after";
+}
+
+bool ApplyRunOption(const QString& name, const QString& value, RunOptions& options, std::string& error)
+{
+    if (name == "--screenshot") {
+        if (value.isEmpty()) {
+            error = "--screenshot needs a file name";
+            return false;
+        }
+        options.strScreenshot = value;
+    } else if (name == "--quit-after") {
+        bool ok = false;
+        const int ms = value.toInt(&ok);
+        if (!ok || ms < 0) {
+            error = "--quit-after needs a number of milliseconds, not \"" + value.toStdString() + "\"";
+            return false;
+        }
+        options.nQuitAfterMs = ms;
+    }
+    return true;
+}
+
+// Reads every argument left after Qt's own; false with a message on an
+// unknown option, a stray argument or a bad value (bUsage: the usage line
+// follows the message).
+bool ParseRunOptions(const QStringList& args, RunOptions& options, std::string& error, bool& bUsage)
+{
+    bUsage = false;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& arg = args[i];
         QString name = arg;
@@ -34,7 +69,11 @@ bool ParseRunOptions(const QStringList& args, RunOptions& options, std::string& 
             value = arg.mid(eq + 1);
             hasValue = true;
         }
-        if (name != "--screenshot" && name != "--quit-after") continue;
+        if (!IsKnownOption(name)) {
+            error = (arg.startsWith('-') ? "unknown option " : "unexpected argument ") + arg.toStdString();
+            bUsage = true;
+            return false;
+        }
         if (!hasValue) {
             if (i + 1 >= args.size()) {
                 error = name.toStdString() + " needs a value";
@@ -42,21 +81,8 @@ bool ParseRunOptions(const QStringList& args, RunOptions& options, std::string& 
             }
             value = args[++i];
         }
-        if (name == "--screenshot") {
-            if (value.isEmpty()) {
-                error = "--screenshot needs a file name";
-                return false;
-            }
-            options.strScreenshot = value;
-        } else {
-            bool ok = false;
-            const int ms = value.toInt(&ok);
-            if (!ok || ms < 0) {
-                error = "--quit-after needs a number of milliseconds, not \"" + value.toStdString() + "\"";
-                return false;
-            }
-            options.nQuitAfterMs = ms;
-        }
+        if (!ApplyRunOption(name, value, options, error))
+            return false;
     }
     return true;
 }
@@ -73,8 +99,10 @@ int main(int argc, char** argv)
         return 2;
     }
     RunOptions options;
-    if (!ParseRunOptions(QApplication::arguments(), options, error)) {
+    bool bUsage = false;
+    if (!ParseRunOptions(QApplication::arguments(), options, error, bUsage)) {
         std::fprintf(stderr, "kestrav: %s\n", error.c_str());
+        if (bUsage) std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
 

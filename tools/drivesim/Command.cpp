@@ -97,6 +97,12 @@ bool ParseDriveSpec(const std::string& text, DriveConfig& config, std::string& e
             config.bOlder = true;
         } else if (opt == "strict") {
             config.bStrictReadOnly = true;
+        } else if (name == "startdelay") {
+            if (!ToRange(arg, 0, 600000, value)) {
+                error = "bad value in '" + opt + "'";
+                return false;
+            }
+            config.nStartDelayMs = value;
         } else if (name == "power" || name == "version" || name == "ramp") {
             const long long lo = name == "ramp" ? 1 : 0;
             const long long hi = name == "ramp" ? 1000000 : (name == "power" ? 6553 : 0xFFFF);

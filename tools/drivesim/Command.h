@@ -9,7 +9,8 @@
 namespace drivesim {
 
 // Parses "ADDR:IDENT[:OPTION]...", OPTION being one of older, power=N (0.1 kW),
-// version=N (0.01), ramp=N (0.01 Hz per second), strict, or a fault knob
+// version=N (0.01), ramp=N (0.01 Hz per second), startdelay=MS (a run command
+// takes effect MS ms later), strict, or a fault knob
 // (see ParseKnob). Numbers are decimal or 0x hexadecimal.
 bool ParseDriveSpec(const std::string& text, DriveConfig& config, std::string& error);
 

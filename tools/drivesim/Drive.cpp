@@ -213,8 +213,11 @@ Bytes Drive::WriteMultiple(const std::uint8_t* pdu, std::size_t len)
 
 void Drive::WriteControl(std::uint16_t reg, std::uint16_t value)
 {
+    const std::uint16_t before = m_control[reg - REG_CONTROL];
     m_control[reg - REG_CONTROL] = value;
     if (reg == REG_COMMAND) {
+        if ((value & CMD_RUN) != 0 && (before & CMD_RUN) == 0)
+            m_nRunAtMs = m_nTimeMs + static_cast<std::uint64_t>(std::max(0, m_config.nStartDelayMs));
         if ((value & CMD_FAULT_RESET) != 0)
             m_nFault = 0;
         if ((value & CMD_RUN) == 0)
@@ -320,7 +323,7 @@ void Drive::Advance(int ms)
         long long target = 0;
         if ((cw & CMD_NO_EM_STOP) == 0) {
             rate *= 10;  // emergency stop: fast deceleration
-        } else if ((cw & CMD_RUN) != 0 && !m_bRunBlocked) {
+        } else if ((cw & CMD_RUN) != 0 && !m_bRunBlocked && RunStarted()) {
             target = static_cast<long long>(Reference()) * 1000;
             if ((cw & CMD_REVERSE) != 0)
                 target = -target;
@@ -342,12 +345,17 @@ unsigned Drive::Reference() const
     return reference;
 }
 
+bool Drive::RunStarted() const
+{
+    return m_nTimeMs >= m_nRunAtMs;
+}
+
 void Drive::Refresh()
 {
     const std::uint16_t cw = m_control[0];
     const bool fault = m_nFault != 0;
     const bool runCommanded = (cw & CMD_RUN) != 0 && (cw & CMD_NO_FREE_STOP) != 0 && (cw & CMD_NO_EM_STOP) != 0 &&
-                              !fault && !m_bRunBlocked;
+                              !fault && !m_bRunBlocked && RunStarted();
     const bool running = runCommanded || m_nOutMilli != 0;
     bool forward = false;
     if (running)

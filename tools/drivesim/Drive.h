@@ -53,6 +53,7 @@ struct DriveConfig {
     int nPower = 75;                // rated power, 0.1 kW (0x320D)
     int nVersion = 100;             // software version, 0.01 (0x320E)
     int nRamp = 2500;               // output frequency change, 0.01 Hz per second
+    int nStartDelayMs = 0;          // a run command starts the drive (and shows as running) this much later
     bool bStrictReadOnly = false;   // writes to read-only registers answer exception 04
     int nFreeArea = 0;              // registers of the free area, 0 to FREE_AREA_MAX
     std::vector<Knob> knobs;        // fault knobs in force from the start
@@ -115,6 +116,7 @@ private:
     void WriteControl(std::uint16_t reg, std::uint16_t value);
     std::uint16_t FreeAreaWord(int i) const;
     unsigned Reference() const;  // frequency reference, limited to the maximum frequency
+    bool RunStarted() const;     // the start delay of the latest run command has passed
     void Refresh();
 
     DriveConfig m_config;
@@ -133,6 +135,7 @@ private:
     std::uint16_t m_nFault = 0;
     std::uint16_t m_nAlarm = 0;
     bool m_bRunBlocked = false;  // after a fault a new run needs the run bit cleared first
+    std::uint64_t m_nRunAtMs = 0;  // drive time at which the latest run command takes effect
 };
 
 }  // namespace drivesim

@@ -78,7 +78,8 @@ void CFrameSupervision::OnTimer(int nIDEvent)
 
 void CFrameSupervision::OnConnectionSetup()
 {
-    if (m_advice != nullptr || m_guide2 != nullptr) return;  // the wizard is open already
+    // The wizard is open already (its busy box included).
+    if (m_advice != nullptr || m_guide2 != nullptr || m_busyBox != nullptr) return;
     ShowAdvice();
 }
 
@@ -104,14 +105,22 @@ void CFrameSupervision::ShowGuide2()
     auto* page = new CGuide2(m_core.Scan(), &m_frame);
     page->setAttribute(Qt::WA_DeleteOnClose);
     m_guide2 = page;
-    connect(page, &QDialog::finished, this, [this](int result) {
+    connect(page, &QDialog::finished, this, [this, page](int result) {
         m_guide2 = nullptr;
         // Anything but Next (Back, the close box, Esc, or a scan that runs
-        // already) leads back to the advice.
-        if (result == CGuide2::Next)
+        // already) leads back to the advice; after a refused Next, once the
+        // user has closed the error box.
+        if (result == CGuide2::Next) {
             m_core.Scan().RequestScan();
-        else
+        } else if (QMessageBox* box = page->GetBusyBox(); result == CGuide2::Busy && box != nullptr) {
+            m_busyBox = box;
+            connect(box, &QDialog::finished, this, [this] {
+                m_busyBox = nullptr;
+                ShowAdvice();
+            });
+        } else {
             ShowAdvice();
+        }
     });
     page->open();
 }

@@ -67,5 +67,6 @@ private:
     QString m_strFolder;
     QPointer<QMessageBox> m_advice;
     QPointer<CGuide2> m_guide2;
+    QPointer<QMessageBox> m_busyBox;  // the refused Next's error box, the advice after it
     QPointer<CGuide3> m_guide3;
 };

@@ -143,7 +143,7 @@ void CGuide2::OnNext()
         return;
     case ScanStart::Busy:
         // The page closes; the running scan goes on with its own settings.
-        OpenMessageBox(parentWidget(), kScanBusyText, kScanErrorCaption, QMessageBox::Critical);
+        m_busyBox = OpenMessageBox(parentWidget(), kScanBusyText, kScanErrorCaption, QMessageBox::Critical);
         done(Busy);
         return;
     case ScanStart::Accepted:

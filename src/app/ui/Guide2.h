@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class BusScan;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QRadioButton;
 
@@ -32,6 +34,9 @@ public:
     QRadioButton* GetSearchAll() const { return m_radioAll; }
     QPushButton* GetNextButton() const { return m_btnNext; }
     QPushButton* GetBackButton() const { return m_btnBack; }
+    // The error box of a Next refused because a scan runs: open on the
+    // page's parent after the page has ended Busy, until the user closes it.
+    QMessageBox* GetBusyBox() const { return m_busyBox; }
 
     void OnSearchOne();
     void OnSearchAll();
@@ -49,4 +54,5 @@ private:
     QRadioButton* m_radioAll = nullptr;
     QPushButton* m_btnNext = nullptr;
     QPushButton* m_btnBack = nullptr;
+    QPointer<QMessageBox> m_busyBox;
 };

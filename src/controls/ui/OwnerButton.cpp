@@ -177,8 +177,29 @@ COwnerButton::COwnerButton(const QString& strText, QWidget* parent)
 
 COwnerButton::~COwnerButton() = default;
 
+void COwnerButton::RecordSystemColours()
+{
+    const QPalette pal = QApplication::palette();
+    m_rgbSysFace = pal.color(QPalette::Active, QPalette::Button).rgba();
+    m_rgbSysText = pal.color(QPalette::Active, QPalette::ButtonText).rgba();
+}
+
+void COwnerButton::ResetOnSystemColourChange()
+{
+    // A page's palette or style sheet reaches the button as the same events
+    // as a change of the application palette: only the latter resets the
+    // state colours (and with them a face colour set by ShiftColor).
+    const QPalette pal = QApplication::palette();
+    if (pal.color(QPalette::Active, QPalette::Button).rgba() == m_rgbSysFace &&
+        pal.color(QPalette::Active, QPalette::ButtonText).rgba() == m_rgbSysText)
+        return;
+    RecordSystemColours();
+    ResetColors(true);
+}
+
 void COwnerButton::Init()
 {
+    RecordSystemColours();
     setMouseTracking(true);
     // Connected before anyone else: the button's own click handling runs
     // before the page's handler of the same click.
@@ -263,7 +284,10 @@ void COwnerButton::changeEvent(QEvent* e)
         break;
     case QEvent::PaletteChange:
         DropCapture();
-        ResetColors(true);
+        ResetOnSystemColourChange();
+        break;
+    case QEvent::StyleChange:
+        ResetOnSystemColourChange();
         break;
     default:
         break;

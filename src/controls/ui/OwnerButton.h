@@ -117,6 +117,10 @@ private:
     friend class ButtonPainterCanvas;
 
     void Init();
+    // The application palette's button face and text, as at the last reset
+    // of the state colours; a reset is due only when they change.
+    void RecordSystemColours();
+    void ResetOnSystemColourChange();
     void ReleaseImages();
     void DropCapture();
 
@@ -125,6 +129,8 @@ private:
     QImage m_BitmapImages[2];
     QPixmap m_bmpBack;
     bool m_bHasCursor = false;
+    QRgb m_rgbSysFace = 0;
+    QRgb m_rgbSysText = 0;
     QPointer<QMenu> m_pPopupMenu;
     QPointer<QObject> m_pMenuOwner;
     QPointer<QObject> m_pHookWindow;

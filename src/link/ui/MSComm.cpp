@@ -1,6 +1,8 @@
 #include "link/ui/MSComm.h"
 #include "catalogue/NumberText.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
@@ -8,6 +10,17 @@ namespace {
 short ClampShort(qint64 n)
 {
     return static_cast<short>(std::clamp<qint64>(n, 0, 32767));
+}
+
+// Why a device could not be opened, in the user's words. The serial port
+// reports a device that another program holds (its lock file, or the device
+// opened exclusively) as a permission error; a device we may read and write
+// is then in use, not forbidden.
+std::string OpenFailureText(const QSerialPort& port, const std::string& strPath)
+{
+    if (port.error() == QSerialPort::PermissionError && access(strPath.c_str(), R_OK | W_OK) == 0)
+        return "it is in use by another program";
+    return port.errorString().toStdString();
 }
 
 }  // namespace
@@ -119,7 +132,7 @@ bool CMSComm::SetPortOpen(bool bOpen)
         return false;
     }
     if (!m_port.open(QIODevice::ReadWrite)) {
-        m_strError = PortLabel() + " could not be opened: " + m_port.errorString().toStdString();
+        m_strError = PortLabel() + " could not be opened: " + OpenFailureText(m_port, path);
         m_port.clearError();
         return false;
     }

@@ -17,8 +17,10 @@ TEST(DrivesimDriveSpec, GoodSpecs)
     EXPECT_EQ(c.nIdentity, 0x0103);
     EXPECT_FALSE(c.bOlder);
 
-    ASSERT_TRUE(ParseDriveSpec("247:4353:older:power=220:version=0x10A:ramp=100000:strict:delay=20:crc@1", c, error))
+    ASSERT_TRUE(ParseDriveSpec("247:4353:older:power=220:version=0x10A:ramp=100000:startdelay=1500:strict:delay=20:crc@1",
+                               c, error))
         << error;
+    EXPECT_EQ(c.nStartDelayMs, 1500);
     EXPECT_EQ(c.nAddress, 247);
     EXPECT_EQ(c.nIdentity, 0x1101);
     EXPECT_TRUE(c.bOlder);
@@ -34,7 +36,7 @@ TEST(DrivesimDriveSpec, GoodSpecs)
 TEST(DrivesimDriveSpec, BadSpecs)
 {
     for (const char* text : {"", "1", "0:0x1101", "248:0x1101", "1:0x10000", "x:1", "1:0x1101:power=-1",
-                             "1:0x1101:ramp=0", "1:0x1101:bogus", "1:0x1101:", "1:0x1101:older=1"}) {
+                             "1:0x1101:ramp=0", "1:0x1101:startdelay=-1", "1:0x1101:startdelay", "1:0x1101:bogus", "1:0x1101:", "1:0x1101:older=1"}) {
         DriveConfig c;
         std::string error;
         EXPECT_FALSE(ParseDriveSpec(text, c, error)) << text;

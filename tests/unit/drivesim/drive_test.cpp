@@ -318,6 +318,37 @@ TEST_F(DynamicsTest, RunRampsToTheReference)
     EXPECT_EQ(Out(), 3000);
 }
 
+// A drive that takes a while to start: the run command takes effect, and shows
+// as running, only after its start delay; a word that keeps the run bit does
+// not start the delay again, a new run does.
+TEST(DrivesimStartDelay, RunShowsOnlyAfterTheDelay)
+{
+    Line line;
+    DriveConfig c = Config(1, 0x1101);
+    c.nStartDelayMs = 300;
+    Drive* d = line.AddDrive(c);
+    auto status = [&] { return Reg(*d, 0x3210); };
+    ASSERT_EQ(ExceptionOf(Ask(line, WriteFrame(1, 0x3200, {0x001F, 5000}))), 0);
+    EXPECT_EQ(status(), 0);
+    line.Advance(299);
+    EXPECT_EQ(status(), 0);
+    EXPECT_EQ(d->OutputFrequency(), 0);
+    ASSERT_EQ(ExceptionOf(Ask(line, WriteFrame(1, 0x3200, {0x001F, 5000}))), 0);  // run bit kept
+    line.Advance(1);
+    EXPECT_EQ(status(), STATUS_RUNNING | STATUS_FORWARD);
+    line.Advance(100);
+    EXPECT_EQ(d->OutputFrequency(), 252);  // 101 ms of the 25 Hz/s ramp
+    // Stop, then run again: the delay starts anew.
+    ASSERT_EQ(ExceptionOf(Ask(line, WriteFrame(1, 0x3200, {0x0006, 5000}))), 0);
+    line.Advance(1000);
+    ASSERT_EQ(status(), 0);
+    ASSERT_EQ(ExceptionOf(Ask(line, WriteFrame(1, 0x3200, {0x0007, 5000}))), 0);
+    line.Advance(299);
+    EXPECT_EQ(status(), 0);
+    line.Advance(1);
+    EXPECT_EQ(status(), STATUS_RUNNING | STATUS_FORWARD);
+}
+
 TEST_F(DynamicsTest, ReverseGoesThroughZero)
 {
     Command(0x001F);

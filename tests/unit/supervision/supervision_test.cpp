@@ -190,7 +190,7 @@ TEST_F(Watchdog, AcceptedRunWaitsForTheNextMonitorReply)
     EXPECT_EQ(sup.GetRunWatch(*d), RunWatch::Idle);
 }
 
-TEST_F(Watchdog, AcceptedRunIsWithdrawnWhenTheNextMonitorReplySaysStanding)
+TEST_F(Watchdog, AcceptedRunIsWithdrawnWhenTheFirstMonitorReplyAfterTheGraceSaysStanding)
 {
     WriteRequested();
     WriteStarted();
@@ -203,6 +203,66 @@ TEST_F(Watchdog, AcceptedRunIsWithdrawnWhenTheNextMonitorReplySaysStanding)
     EXPECT_TRUE(Withdrawn());
     EXPECT_EQ(d->m_bControlChanged, 1);
 }
+
+// The grace: 10 frame ticks from the scheduler's taking of the write. Events
+// between ticks: w the write taken, A accepted, R a monitor reply that says
+// running, S one that says standing, t a tick.
+struct GraceCase {
+    const char* name;
+    const char* events;
+    int withdrawnAt;  // the tick (counted from the write taken) that withdraws the run; 0 none
+};
+
+void PrintTo(const GraceCase& c, std::ostream* os) { *os << c.name; }
+
+class Grace : public Watchdog, public ::testing::WithParamInterface<GraceCase> {};
+
+TEST_P(Grace, RunIsKeptOrWithdrawn)
+{
+    const GraceCase c = GetParam();
+    Ticks(1);
+    ASSERT_EQ(sup.GetRunWatch(*d), RunWatch::Waiting);
+    WriteRequested();
+    int tick = 0;
+    int withdrawnAt = 0;
+    for (const char* e = c.events; *e != '\0'; ++e) {
+        switch (*e) {
+        case 'w': WriteStarted(); break;
+        case 'A': sup.OnRunAccepted(*d); break;
+        case 'R':
+        case 'S':
+            d->m_nStatus[0] = *e == 'R' ? SW_RUNNING : 0;
+            sup.OnMonitorRead(*d);
+            break;
+        default:
+            Ticks(1);
+            ++tick;
+            if (withdrawnAt == 0 && Withdrawn()) withdrawnAt = tick;
+            break;
+        }
+    }
+    EXPECT_EQ(withdrawnAt, c.withdrawnAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Grace,
+    ::testing::Values(
+        // One drive, polled every 100 ms, reporting running 300 ms after the run.
+        GraceCase{"runningAfter300ms", "wtAtSttSttRtttttttttttttt", 0},
+        // ... after 700 ms: standing replies inside the grace withdraw nothing.
+        GraceCase{"runningAfter700ms", "wtAtStStStStStStStRtttttttttttt", 0},
+        // ... after 1.5 s: the grace has passed and the replies say standing.
+        GraceCase{"runningAfter1500ms", "wtAtStStStStStStStStStStStStSt", 10},
+        // Many drives listed: no reply until long after the grace; the first decides.
+        GraceCase{"firstReplyLateSaysRunning", "wtAttttttttttttttttttttttttttttRtttttttttttt", 0},
+        GraceCase{"firstReplyLateSaysStanding", "wtAttttttttttttttttttttttttttttSt", 30},
+        // A stop after the drive ran falls under the drive-stopped-on-its-own rule.
+        GraceCase{"stopsLaterOnItsOwn", "wtAtRtttSttttttttttttt", 15},
+        // Taken and accepted between two ticks.
+        GraceCase{"acceptedBeforeTheTickSawTheWrite", "wAtSttttttttttt", 10},
+        // Never accepted.
+        GraceCase{"neverAccepted", "wtttttttttttt", 10}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Watchdog, NeverAcceptedRunIsWithdrawnTenTicksAfterItsFirstSend)
 {

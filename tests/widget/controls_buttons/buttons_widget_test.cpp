@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "Artifacts.h"
 namespace {
 
 const QColor kFace(212, 208, 200);
@@ -67,8 +68,7 @@ QRect BoxOf(const QImage& img, const QColor& c, QRect area = QRect())
 
 void Save(const QImage& img, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KX_ARTIFACTS", QDir::tempPath());
-    QDir().mkpath(dir);
+    const QString dir = ArtifactDir();
     QVERIFY(img.save(dir + "/" + name + ".png"));
 }
 
@@ -309,16 +309,58 @@ private slots:
         QVERIFY(!b->m_bHover);
     }
 
-    void colourChangeResetsHoverFaceKeepsFill()
+    // A change of the application palette (the system colours) resets the
+    // state colours: the hover face loses its ShiftColor lightening; the fill
+    // colour stays.
+    void systemColourChangeResetsHoverFaceKeepsFill()
     {
         Page page(true);
         QVERIFY(page.Ready());
         COwnerButton* b = page.button;
+        QCOMPARE(b->m_crState[ColorHoverBack], MakeColorRef(242, 238, 230));  // kHoverFace
         QPalette pal = TestPalette();
         pal.setColor(QPalette::Button, QColor(236, 233, 216));
-        b->setPalette(pal);
+        QApplication::setPalette(pal);
+        QCoreApplication::processEvents();
+        const ColorRef after = b->m_crState[ColorHoverBack];
+        QApplication::setPalette(TestPalette());
         QCOMPARE(b->GetFillColor(), 0x00FCBDA2u);
-        QCOMPARE(b->m_crState[ColorHoverBack], MakeColorRef(236, 233, 216));
+        QCOMPARE(after, MakeColorRef(236, 233, 216));
+    }
+
+    // A page that sets a palette or a style sheet on the button's parent (or
+    // on the button) keeps the face colour set with ShiftColor.
+    void pagePaletteAndStyleSheetKeepTheShiftedFace_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("parent palette") << 0;
+        QTest::newRow("parent style sheet") << 1;
+        QTest::newRow("button palette") << 2;
+        QTest::newRow("parent style sheet twice") << 3;
+    }
+    void pagePaletteAndStyleSheetKeepTheShiftedFace()
+    {
+        QFETCH(int, change);
+        Page page(true);
+        QVERIFY(page.Ready());
+        COwnerButton* b = page.button;
+        const auto shifted = b->m_crState;
+        QPalette pal = TestPalette();
+        pal.setColor(QPalette::Window, QColor(200, 220, 240));
+        pal.setColor(QPalette::Button, QColor(236, 233, 216));
+        switch (change) {
+        case 0: page.host.setPalette(pal); break;
+        case 1: page.host.setStyleSheet("QLineEdit { color: #102030; } QWidget { background: #f0f0e0; }"); break;
+        case 2: b->setPalette(pal); break;
+        default:
+            page.host.setStyleSheet("QWidget { background: #f0f0e0; }");
+            page.host.setStyleSheet("");
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(b->m_crState, shifted);
+        QCOMPARE(b->GetFillColor(), 0x00FCBDA2u);
+        Save(b->grab().toImage(), QStringLiteral("button_after_page_palette_%1").arg(change));
     }
 
     void clickTakesFocusBeforeThePageHandler()

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "Artifacts.h"
 namespace {
 
 QPoint Inside(const ScopeTriangle& t)
@@ -42,8 +43,7 @@ bool Near(const QImage& img, int x, int y, QRgb colour)
 
 void SaveArtifact(const QImage& img, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("KX_ARTIFACTS", QStringLiteral("."));
-    QDir().mkpath(dir);
+    const QString dir = ArtifactDir();
     QVERIFY2(img.save(dir + QLatin1Char('/') + name), qPrintable(dir + QLatin1Char('/') + name));
 }
 

@@ -37,15 +37,10 @@
 #include "link/ui/Tab1.h"
 #include "views/ui/Tab2.h"
 
+#include "Artifacts.h"
 namespace fs = std::filesystem;
 
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 std::string ReadBytes(const fs::path& p)
 {

@@ -27,13 +27,8 @@
 #include "app/ui/MassageOutput.h"
 #include "app/ui/MyStatusBar.h"
 
+#include "Artifacts.h"
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 // Message boxes open now, by text.
 QList<QMessageBox*> OpenBoxes()
@@ -407,8 +402,21 @@ private slots:
         QTRY_VERIFY(sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible());
         sup->GetGuide2()->GetNextButton()->click();
         QTRY_VERIFY(BoxWithText(kScanBusyText) != nullptr);
-        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
+        // One box at a time: the error first, the advice once it is closed.
+        // The frame's ticks go on meanwhile.
+        QVERIFY(frame.AddInverter("ticking"));
+        const std::uint32_t silenceBefore = frame.m_pInverter[0]->m_nNoReply;
+        QTest::qWait(300);
+        QVERIFY(sup->GetAdviceBox() == nullptr);
+        QCOMPARE(OpenBoxes().size(), qsizetype(1));
+        QVERIFY(frame.m_pInverter[0]->m_nNoReply >= silenceBefore + 2);
         QVERIFY(sup->GetGuide2() == nullptr);
+        frame.OnConnectionSetup();  // the wizard is still open: nothing more
+        QTest::qWait(50);
+        QCOMPARE(OpenBoxes().size(), qsizetype(1));
+        BoxWithText(kScanBusyText)->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
+        QCOMPARE(OpenBoxes().size(), qsizetype(1));
         QCOMPARE(frame.m_Scan.nStartAddr, 20);
         QCOMPARE(frame.m_Scan.bScanRequest, uint8_t(0));
         sup->GetAdviceBox()->button(QMessageBox::No)->click();
