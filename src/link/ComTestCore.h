@@ -143,3 +143,9 @@ private:
 
     std::function<void()> m_onShow;
 };
+
+// The question before the terminal interrupts a parameter upload or download
+// of the master (Yes/No, No the default).
+inline constexpr const char* kComTestInterruptCaption = "note";
+inline constexpr const char* kComTestInterruptText =
+    "Parameters are being uploaded or downloaded, interrupt it and run the ComTest tool?";
