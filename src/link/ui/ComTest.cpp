@@ -176,6 +176,10 @@ void CComTest::OpenPort()
 
 void CComTest::Refuse(const char* text)
 {
+    // A text read while the terminal ends (Enter, or the edit losing the
+    // focus as the window closes) is not worth a box that would die with it.
+    if (m_bEnding || !isVisible())
+        return;
     OpenMessageBox(this, QString::fromUtf8(text), kComTestRefusalCaption, QMessageBox::Warning);
 }
 
@@ -262,6 +266,12 @@ void CComTest::OnTimer(int nIDEvent)
         w->setEnabled(bEnable);
 }
 
+void CComTest::done(int r)
+{
+    m_bEnding = true;
+    QDialog::done(r);
+}
+
 bool CComTest::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editSend && event->type() == QEvent::FocusOut)
@@ -275,6 +285,7 @@ void CComTest::keyPressEvent(QKeyEvent* event)
     // button takes it), anywhere else it is the dialog's OK, which reads the
     // send text and ends the terminal.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        m_bEnding = true;
         ParseSendText();
         done(QDialog::Accepted);
         return;

@@ -62,6 +62,9 @@ public:
     void OnAutoSend();
     void OnTimer(int nIDEvent);
 
+    // Ends the terminal (close box, Esc, Enter).
+    void done(int r) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,4 +95,5 @@ private:
     QLineEdit* m_editSend = nullptr;
     QPushButton* m_btnCrc = nullptr;
     QPlainTextEdit* m_editLog = nullptr;
+    bool m_bEnding = false;  // the window is closing
 };

@@ -431,6 +431,21 @@ void TerminalWidgetTest::terminalEnterEndsIt()
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.Core().m_nSendLen, 2);  // read before it ended
+
+    // A text that would be refused asks nothing of a closing terminal.
+    dlg.Comm().SetPortOpen(false);  // as its window going would
+    CComTest other(nullptr, &map);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    other.GetSendEdit()->setFocus();
+    QTRY_VERIFY(other.GetSendEdit()->hasFocus());
+    QTest::keyClicks(other.GetSendEdit(), "zz");
+    QTest::keyClick(other.GetSendEdit(), Qt::Key_Escape);
+    QVERIFY(!other.isVisible());
+    QCOMPARE(other.result(), int(QDialog::Rejected));
+    QCoreApplication::processEvents();
+    QVERIFY2(BoxTexts(&other).isEmpty(), qPrintable(BoxTexts(&other).join(';')));
 }
 
 QTEST_MAIN(TerminalWidgetTest)
