@@ -1,7 +1,5 @@
 #include "link/ui/ComTest.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -13,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/ui/DialogUnits.h"
 #include "app/ui/MessageBoxes.h"

@@ -11,6 +11,19 @@
 #include "link/ui/ComTest.h"
 #include "link/ui/Tab1.h"
 
+bool CKestravParts::CreateViews(CMainFrame& frame, QWidget* parent, FrameViews& views)
+{
+    auto* left = new CLeftView(frame, parent);
+    auto* list = new CKestravView(frame, parent);
+    auto* manage = new CManageView(frame, parent);
+    views.pLeftView = left;
+    views.pTree = left;
+    views.pListView = list;
+    views.pManageView = manage;
+    views.pTabHost = manage;
+    return true;
+}
+
 namespace {
 
 // The information page, whose core is the Modbus master; null before the
@@ -32,19 +45,6 @@ bool AskInterruptTransfer(CMainFrame& frame)
 }
 
 }  // namespace
-
-bool CKestravParts::CreateViews(CMainFrame& frame, QWidget* parent, FrameViews& views)
-{
-    auto* left = new CLeftView(frame, parent);
-    auto* list = new CKestravView(frame, parent);
-    auto* manage = new CManageView(frame, parent);
-    views.pLeftView = left;
-    views.pTree = left;
-    views.pListView = list;
-    views.pManageView = manage;
-    views.pTabHost = manage;
-    return true;
-}
 
 bool CKestravParts::RunComPortDialog(CMainFrame& frame)
 {
