@@ -1,5 +1,6 @@
 #include "views/ui/LeftView.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -64,6 +65,11 @@ CLeftView::CLeftView(CMainFrame& frame, QWidget* parent) : QTreeWidget(parent), 
     setColumnCount(1);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(kImageSize, kImageSize));
+    // Long texts are not cut: the column is as wide as its items and the
+    // tree scrolls sideways.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
     setRootIsDecorated(false);  // the first rebuild switches the buttons on
     QPalette pal = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
