@@ -363,6 +363,36 @@ private slots:
         QCOMPARE(d.GetParamWriteCount(), 0);
     }
 
+    // The access code typed for Fn-00 of a QM250 drive opens its factory group
+    // once the list is built again.
+    void factoryGroupOpensWithItsCode()
+    {
+        CStandInfo& d = AddDrive(*m_frame, "A", 0x1104);
+        m_frame->m_nCurPage = PageParameters;
+        m_frame->m_nCurGroup = 13;
+        m_list->RefreshList();
+        QCOMPARE(m_list->rowCount(), 1);
+        QCOMPARE(Cell(*m_list, 0, 1), QString("Fn-00"));
+        QCOMPARE(Cell(*m_list, 0, 2), QString("*****"));
+        m_list->selectRow(0);
+        m_list->OnDblclk();
+        CDataAmend* dlg = m_list->GetAmendDialog();
+        QVERIFY(dlg != nullptr);
+        QCOMPARE(Cell(*dlg->GetList(), 2, 1), QString("*****"));
+        QCOMPARE(Cell(*dlg->GetList(), 1, 1), QString::fromUtf8("0～9999"));
+        dlg->GetValueEdit()->setText("7391");
+        dlg->GetOkButton()->click();
+        QTRY_VERIFY(m_list->GetAmendDialog() == nullptr);
+        QCOMPARE(d.GetParam(13, 0), 7391);
+        m_list->RefreshList();
+        QCOMPARE(m_list->rowCount(), 1);  // not before a rebuild
+        m_frame->m_nCurGroup = 12;
+        m_list->RefreshList();
+        m_frame->m_nCurGroup = 13;
+        m_list->RefreshList();
+        QCOMPARE(m_list->rowCount(), d.GetGroupSize(13));
+    }
+
     void cancelChangesNothing()
     {
         CStandInfo& d = AddDrive(*m_frame, "A", 0x1101);
