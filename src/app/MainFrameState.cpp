@@ -16,6 +16,7 @@ bool MainFrameState::AddInverter(const std::string& name) {
         if (!m_Inverter[slot].m_strName.empty()) continue;
         ResetInverterSlot(slot);
         m_Inverter[slot].m_strName = name;
+        m_nSlotSerial[slot] = ++m_nLastSerial;
         m_pInverter[m_nInverterCount] = &m_Inverter[slot];
         ++m_nInverterCount;
         return true;
@@ -74,6 +75,13 @@ bool MainFrameState::IsAddressInList(int address) const {
         if (m_pInverter[i]->m_nAddress == address) return true;
     }
     return false;
+}
+
+std::uint32_t MainFrameState::GetInverterSerial(unsigned index) const {
+    if (m_nInverterCount <= 0 || m_nInverterCount > MAX_INVERTERS) return 0;
+    if (index >= static_cast<unsigned>(m_nInverterCount)) return 0;
+    const int slot = SlotOf(*m_pInverter[index]);
+    return slot >= 0 ? m_nSlotSerial[slot] : 0;
 }
 
 void MainFrameState::AddLog(const std::string& /*text*/) {}

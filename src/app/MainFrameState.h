@@ -77,6 +77,10 @@ public:
     bool FindInverterByName(const std::string& name, int& index) const;
     // True when a listed record has this slave address.
     bool IsAddressInList(int address) const;
+    // Serial number of the drive of list entry index: every addition gets a new
+    // one, so a reused slot never passes for the drive it held before. 0 when
+    // index is not below the count.
+    std::uint32_t GetInverterSerial(unsigned index) const;
     // Hands a text to the event log; the window overrides it (the base drops it).
     virtual void AddLog(const std::string& text);
 
@@ -111,4 +115,6 @@ public:
     int m_nWaveAddress = 0;                      // first register of the block
     int m_nWaveLength = 0;                       // registers in the block, at most WAVE_REGS
     ScanState m_Scan;                            // bus-scan state
+    std::uint32_t m_nSlotSerial[MAX_INVERTERS] = {};  // serial of the drive each slot was last given to
+    std::uint32_t m_nLastSerial = 0;                  // serial of the latest addition
 };

@@ -19,6 +19,7 @@ bool CKestravParts::CreateViews(CMainFrame& frame, QWidget* parent, FrameViews& 
     views.pLeftView = left;
     views.pTree = left;
     views.pListView = list;
+    views.pList = list;
     views.pManageView = manage;
     views.pTabHost = manage;
     return true;

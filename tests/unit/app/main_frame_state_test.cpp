@@ -203,3 +203,22 @@ TEST(FrameState, FindByNameAndAddress) {
     EXPECT_FALSE(f->IsAddressInList(9));
     EXPECT_TRUE(f->IsAddressInList(7));
 }
+
+// A slot handed to a new drive never passes for the drive it held before.
+TEST(FrameState, SerialsTellDrivesApartInAReusedSlot) {
+    auto f = Frame();
+    ASSERT_TRUE(f->AddInverter("A"));
+    ASSERT_TRUE(f->AddInverter("B"));
+    const std::uint32_t a = f->GetInverterSerial(0);
+    const std::uint32_t b = f->GetInverterSerial(1);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(f->GetInverterSerial(2), 0u);
+    CStandInfo* slotOfA = f->m_pInverter[0];
+    ASSERT_TRUE(f->RemoveInverterAt(0));
+    EXPECT_EQ(f->GetInverterSerial(0), b);  // B moved up with its serial
+    ASSERT_TRUE(f->AddInverter("A"));       // same name, same slot
+    EXPECT_EQ(f->m_pInverter[1], slotOfA);
+    EXPECT_NE(f->GetInverterSerial(1), a);
+    EXPECT_NE(f->GetInverterSerial(1), b);
+}
