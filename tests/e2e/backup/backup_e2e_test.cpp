@@ -16,6 +16,11 @@
 #include "catalogue/NumberText.h"
 #include "views/ParamBackup.h"
 #include "views/Tab5Core.h"
+#include "views/ui/Tab4.h"
+#include "controls/ui/Scope.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -289,6 +294,45 @@ private slots:
         QCOMPARE(m_sim.Counter(kAddress, "saves"), saves + 1);
         QCOMPARE(m_sim.Counter(kAddress, "writes"), writes + 1);
         QCOMPARE(int(d.m_bSaveEeprom), 0);
+    }
+
+    void wavePagePlotsABlockFromTheFreeArea()
+    {
+        Rig rig(m_sim.Path());
+        MainFrameState& f = rig.host.frame;
+        f.AddInverter("pump");
+        CStandInfo& d = *f.m_pInverter[0];
+        d.m_nAddress = kAddress;
+        d.m_nIdent[5] = 0x1101;
+        d.m_bParamsLoaded = 1;
+        d.m_nWindowLength = 0;
+
+        CTab4 page(f);
+        page.resize(420, 600);
+        page.show();
+        page.findChild<QRadioButton*>("radio1020")->click();
+        QTest::qWait(250);
+        page.findChild<QLineEdit*>("edit1024")->setText("4000");
+        page.findChild<QLineEdit*>("edit1025")->setText("100");
+        page.findChild<QPushButton*>("button1067")->click();
+        QCOMPARE(int(f.m_bWaveBusy), 1);
+        QVERIFY(rig.RunUntil([&] { return f.m_bWaveBusy == 0; }, 100));
+        QCOMPARE(f.m_nWaveDone, 100);
+        QCOMPARE(f.m_strWaveDrive, std::string("pump"));
+        QTRY_COMPARE(int(page.Scope().Values().size()), 100);
+
+        // The plotted entries are the words read, relative to the zero value.
+        const auto& values = page.Scope().Values();
+        int i = 0;
+        double lo = 1e9, hi = -1e9;
+        for (double v : values) {
+            QCOMPARE(v + page.Scope().ZeroValue(), double(f.m_nWave[i++]));
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        QVERIFY(hi - lo > 1000.0);  // the free area's sine, some 2000 from crest to trough
+        const QString dir = qEnvironmentVariable("KX_ARTIFACTS", QStringLiteral("."));
+        QVERIFY(page.grab().save(dir + "/wave_e2e_free_area.png"));
     }
 };
 
