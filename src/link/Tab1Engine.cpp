@@ -431,7 +431,9 @@ void Tab1Core::JudgeFrame(int k)
         } else {
             for (int j = 0; j < m_nFrameCount; ++j) {
                 // Only values of the drive's own set are stored (a drive without
-                // one maps every parameter onto flat index 0, F0-00's place).
+                // one maps every parameter onto flat index 0, F0-00's place), and
+                // a group refresh does not read over imported values that wait
+                // for their download.
                 if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j) ||
                     (m_bRefreshingGroup == 1 && d.m_bReqDownload == 1))
                     continue;

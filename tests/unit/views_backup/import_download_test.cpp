@@ -58,8 +58,12 @@ TEST(ImportDownload, ImportedValuesAreWhatTheDownloadWrites)
         // The import: the exported value, and the download asked for.
         d.m_nParam[0] = static_cast<int16_t>(exported);
         d.m_bReqDownload = 1;
+        const size_t imported = m.port.sent.size();
         ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); },
                                 2000));
+        // No read of F0 is started between the import and the download.
+        for (size_t i = imported; i < m.port.sent.size() && Func(m.port.sent[i].bytes) != 0x10; ++i)
+            EXPECT_FALSE(IsReadOfF0(m.port.sent[i].bytes, count)) << i;
         uint16_t now = 0;
         ASSERT_TRUE(sim->Peek(0x0000, now));
         EXPECT_EQ(now, exported);
