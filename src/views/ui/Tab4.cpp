@@ -93,7 +93,7 @@ CTab4::CTab4(MainFrameState& frame, QWidget* parent) : QWidget(parent), m_frame(
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_group, m_radioMonitor, m_radioTest, m_radioExample,
                                                        m_label1081, m_label1031, m_label1082})
-        Paint(w, kFieldColor);
+        Paint(w, kPageColor);
     for (QWidget* w : std::initializer_list<QWidget*>{m_comboInverter, m_editAddress, m_comboSignal,
                                                        m_editLength, m_editFilter})
         Paint(w, kFieldColor);
