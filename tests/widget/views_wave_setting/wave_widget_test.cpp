@@ -1,6 +1,8 @@
 // The wave page offscreen: its controls in each mode, the layout, and a
 // picture of each mode under the artifacts folder.
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +123,36 @@ private slots:
             QTest::qWait(3000);
             Save(page, "wave_example.png");
         }
+    }
+
+    void thousandRegisterBlockIsPlottedInOneTick()
+    {
+        MainFrameState frame;
+        CTab4 page(frame);
+        page.resize(420, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.GetTimer(1)->stop();
+        page.GetTimer(2)->stop();
+        page.Core().OnTestData();
+        page.Core().OnTimer(2);
+        page.findChild<QLineEdit*>("edit1024")->setText("0");
+        page.findChild<QLineEdit*>("edit1025")->setText("1000");
+        page.Core().OnChoose();
+        frame.m_bWaveStart = 0;
+        for (int i = 0; i < 1000; ++i)
+            frame.m_nWave[i] = static_cast<int>(1000 * std::sin(i / 50.0));
+        frame.m_nWaveDone = 1000;
+        frame.m_bWaveBusy = 0;
+        QTest::qWait(100);  // the display painted whole once: later redraws draw the plot at once
+        QElapsedTimer timer;
+        timer.start();
+        page.Core().OnTimer(1);
+        page.Scope().repaint();  // and drawn
+        const qint64 ms = timer.elapsed();
+        qInfo("1000-register block plotted and drawn in %lld ms", ms);
+        QCOMPARE(int(page.Scope().Values().size()), 1000);
+        QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
     }
 
     void blockLengthOutOfRangeIsRefused()
