@@ -112,6 +112,7 @@ public:
     std::uint8_t m_bWaveBusy = 0;                // a register-block read is in progress
     std::uint8_t m_bWaveStart = 0;               // request to start the register-block read
     int m_nWaveDone = 0;                         // registers of the block read so far (next m_nWave index)
+    std::string m_strWaveDrive;                  // name of the drive whose visit took the last m_bWaveStart
     int m_nWaveAddress = 0;                      // first register of the block
     int m_nWaveLength = 0;                       // registers in the block, at most WAVE_REGS
     ScanState m_Scan;                            // bus-scan state

@@ -410,7 +410,9 @@ void Tab1Core::JudgeFrame(int k)
             EndRequest(k, REQ_FAILED);
             return;
         }
-        for (int j = 0; j < m_nFrameCount; ++j) {
+        // A read that was under way when an import asked for the download
+        // does not overwrite the imported values.
+        for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0; ++j) {
             d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
             d.m_bParamUnread[m_nFrameFlat + j] = 0;
         }
@@ -429,8 +431,11 @@ void Tab1Core::JudgeFrame(int k)
         } else {
             for (int j = 0; j < m_nFrameCount; ++j) {
                 // Only values of the drive's own set are stored (a drive without
-                // one maps every parameter onto flat index 0, F0-00's place).
-                if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j))
+                // one maps every parameter onto flat index 0, F0-00's place), and
+                // a group refresh does not read over imported values that wait
+                // for their download.
+                if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j) ||
+                    (m_bRefreshingGroup == 1 && d.m_bReqDownload == 1))
                     continue;
                 const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
                 if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)

@@ -286,7 +286,9 @@ bool Tab1Core::StartOperation(CStandInfo& d, int op)
         m_bRequest[ReadMonitor] = 1;
         return true;
     case OpWindow:
-        if (d.m_nWindowLength == 0 || !d.IsParamInSet(d.m_nWindowGroup, d.m_nWindowIndex))
+        // Values waiting for their download (an import) are not read over.
+        if (d.m_nWindowLength == 0 || !d.IsParamInSet(d.m_nWindowGroup, d.m_nWindowIndex) ||
+            d.m_bReqDownload == 1)
             return false;
         BindOperation(d, op);
         m_bRequest[ReadMonitorWindow] = 1;
@@ -357,7 +359,8 @@ bool Tab1Core::StartOperation(CStandInfo& d, int op)
     }
     case OpRefreshGroup: {
         const int group = f.m_nCurGroup;
-        if (group < 0 || group >= d.GetGroupCount() || d.GetGroupSize(group) <= 0)
+        if (group < 0 || group >= d.GetGroupCount() || d.GetGroupSize(group) <= 0 ||
+            d.m_bReqDownload == 1)
             return false;
         BindOperation(d, op);
         m_Refused.clear();
@@ -686,6 +689,7 @@ void Tab1Core::IdleVisit(CStandInfo& d)
         m_strWaveName = d.m_strName;
         f.m_nWaveLength = std::clamp(f.m_nWaveLength, 1, MainFrameState::WAVE_REGS);
         f.m_nWaveDone = 0;
+        f.m_strWaveDrive = d.m_strName;
         d.m_bReqRegisterBlock = 1;
         for (int i = 0; i < f.m_nWaveLength; ++i)
             f.m_nWave[i] = 0;

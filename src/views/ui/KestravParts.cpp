@@ -4,6 +4,7 @@
 #include "views/ui/KestravView.h"
 #include "views/ui/LeftView.h"
 #include "views/ui/ManageView.h"
+#include "views/ui/Tab5.h"
 
 #include <QMessageBox>
 
@@ -54,9 +55,10 @@ bool CKestravParts::RunComPortDialog(CMainFrame& frame)
     return dlg.exec() == QDialog::Accepted;
 }
 
-void CKestravParts::RunControlSetting(CMainFrame& /*frame*/)
+void CKestravParts::RunControlSetting(CMainFrame& frame)
 {
-    // The control-setting dialog opens here once it exists.
+    CTab5 dlg(frame, &frame);
+    dlg.exec();
 }
 
 void CKestravParts::RunComTest(CMainFrame& frame)
