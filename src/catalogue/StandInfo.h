@@ -125,6 +125,13 @@ public:
     std::uint8_t m_nControlTries = 0;  // control writes failed in a row, 0 to 2
     std::uint8_t m_nUploadTries = 0;   // uploads failed since the last finished one, 0 to 3
 
+    // Kept by the control page: the running state it last saw of this drive
+    // (0 standing, 1 running, RUN_NOT_SEEN before the first look), so that a
+    // start or stop disarms the delays of this drive only when its own state
+    // changes, not when another drive becomes current.
+    static constexpr std::uint8_t RUN_NOT_SEEN = 2;
+    std::uint8_t m_nLastRunning = RUN_NOT_SEEN;
+
     // ---- status and identification (raw values; callers scale) ----------------------
     bool IsRunning() const;
     bool IsStatusBit1() const;
