@@ -48,6 +48,7 @@ void CTab1::OnInitDialog()
     m_staticPrompt = new QLabel(QString::fromUtf8(kInfoPromptText), this);
     m_staticPrompt->setObjectName("m_staticPrompt");
     m_staticPrompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_staticPrompt->setWordWrap(true);  // a centred static text breaks at words
     SetupList();
     OnSize(width(), height());
 
