@@ -304,8 +304,10 @@ void Tab2Core::OnDelayCheck(PageField f, bool bChecked, const std::string& editT
         return;
     }
     const bool run = f == PageField::RunDelay;
+    // The edit's own commit reports minutes that are not taken; here they
+    // are only left unwritten.
     int minutes = 0;
-    if (ReadDelay(f, editText, minutes))
+    if (ParseDelayText(editText, minutes) == DelayParse::Ok)
         run ? d->SetRunDelay(minutes) : d->SetStopDelay(minutes);
     (run ? d->m_Setting.m_bRunDelay : d->m_Setting.m_bStopDelay) = bChecked ? 1 : 0;
     ApplyDelayState(*d, true);

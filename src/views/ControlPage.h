@@ -159,8 +159,9 @@ public:
     void OnAnalogSlider(int nPos);
     // An edit got the focus: it shows the record's value.
     void OnEnterField(PageField f);
-    // A delay check box was clicked (f is RunDelay or StopDelay); editText is
-    // its edit's text.
+    // A delay check box was clicked (f is RunDelay or StopDelay): arms or
+    // disarms the delay with the minutes of editText, its edit's text (minutes
+    // that are not taken stay unwritten, without a message of their own).
     void OnDelayCheck(PageField f, bool bChecked, const std::string& editText);
     // Delay minutes typed into an edit are committed.
     void OnCommitDelay(PageField f, const std::string& text);

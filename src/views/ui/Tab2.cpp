@@ -272,6 +272,8 @@ void CTab2::FocusField(PageField f)
     QLineEdit* edit = EditOf(f);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+    // The refused text stays for the user to mend; leaving it again checks it again.
+    edit->setModified(true);
 }
 
 // ---- layout ----------------------------------------------------------------------------

@@ -339,7 +339,9 @@ TEST_F(ControlPageTest, DelayCommitsAndRefusals)
     EXPECT_EQ(d.m_Setting.m_nRunDelay, 2);
     EXPECT_TRUE(view.delay.bRunChecked);
     EXPECT_TRUE(view.delay.bRunEditEnabled);
+    const size_t shown = view.messages.size();
     core.OnDelayCheck(PageField::RunDelay, false, "abc");
+    EXPECT_EQ(view.messages.size(), shown) << "the edit's own commit tells the user";
     EXPECT_EQ(d.m_Setting.m_bRunDelay, 0);
     EXPECT_EQ(d.m_Setting.m_nRunDelay, 2);
     EXPECT_FALSE(view.delay.bRunEditEnabled);

@@ -243,9 +243,17 @@ void ControlPageTest::delaysArmAndRefuse()
     QTRY_COMPARE(OpenBoxes(m_page.get()).size(), 1);
     QCOMPARE(OpenBoxes(m_page.get()).first()->text(), QStringLiteral("Please enter an integer between 0 and 999."));
     QCOMPARE(Drive().m_Setting.m_nRunDelay, 0);
+    QCOMPARE(OpenBoxes(m_page.get()).size(), 1);  // the box taking the focus is not a second leave
     CloseBoxes(m_page.get());
     ReactivatePage();
     QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->text(), QStringLiteral("1000"));
+    // Leaving the refused text as it is checks it again.
+    m_page->GetAnalogEdit()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(OpenBoxes(m_page.get()).size(), 1);
+    QCOMPARE(Drive().m_Setting.m_nRunDelay, 0);
+    CloseBoxes(m_page.get());
+    ReactivatePage();
     TypeInto(edit, "2");
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(Drive().m_Setting.m_nRunDelay, 2);
