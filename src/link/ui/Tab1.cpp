@@ -36,8 +36,8 @@ CTab1::CTab1(const CommSetting& commSet, QWidget* parent, const PortMap* map)
 
 void CTab1::OnInitDialog()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(11);
+    QFont font(QStringLiteral("Liberation Sans"), 11);
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     setFont(font);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -138,8 +138,17 @@ void PagesE2E::tabHostExpandsAndCollapses()
 {
     CManageView* host = Host();
     CStaticSplitter* inner = m_frame->GetInnerSplitter();
+    QTabBar* bar = host->GetTabControl();
+    QCOMPARE(bar->count(), 3);
+    const QStringList tabs = {"Information", "Control", "Wave shape"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bar->tabText(i), tabs[i]);
+        QCOMPARE(bar->tabToolTip(i), tabs[i]);
+    }
     QVERIFY(host->GetState().m_bCollapsed);
+    QCOMPARE(host->GetState().m_nLastSel, 3);
     QVERIFY(host->GetInfoPage()->isVisible());
+    QVERIFY(!Control()->isVisible());
     const int shared = inner->sizes()[1] + inner->sizes()[2];
 
     ClickTab(1);
