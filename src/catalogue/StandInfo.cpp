@@ -28,6 +28,7 @@ void CStandInfo::Reset() {
     m_nNoReply = 0;
     m_nRunWait = 0;
     m_bLastAskFailed = 1;
+    m_nLastRunning = RUN_NOT_SEEN;
 
     m_Setting.m_bSaveRecord = 0;
     m_Setting.m_strRecordFile.clear();

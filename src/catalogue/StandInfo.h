@@ -129,6 +129,13 @@ public:
     std::uint8_t m_nUploadGiveUps = 0;  // uploads given up since the last finished one
     std::uint32_t m_nUploadPolls = 0;   // monitor polls answered in a row since the last give-up
 
+    // Kept by the control page: the running state it last saw of this drive
+    // (0 standing, 1 running, RUN_NOT_SEEN before the first look), so that a
+    // start or stop disarms the delays of this drive only when its own state
+    // changes, not when another drive becomes current.
+    static constexpr std::uint8_t RUN_NOT_SEEN = 2;
+    std::uint8_t m_nLastRunning = RUN_NOT_SEEN;
+
     // ---- status and identification (raw values; callers scale) ----------------------
     bool IsRunning() const;
     bool IsStatusBit1() const;

@@ -28,6 +28,7 @@
 
 #include "app/CommSetting.h"
 #include "catalogue/StandInfo.h"
+#include "link/InfoList.h"
 #include "link/MasterHost.h"
 #include "link/MasterTypes.h"
 #include "link/SerialControl.h"
@@ -106,6 +107,13 @@ public:
     // Told the port (0-based index) and the settings text each time OpenPort
     // has opened the port and set it up, so the user can see the line is up.
     void SetOnOpened(std::function<void(int, const std::string&)> opened) { m_opened = std::move(opened); }
+
+    // Receives each value cell of the information list whose text changed:
+    // the row and its new text. RefreshInfoList calls it first in every tick,
+    // from the host's frame state; without a host nothing is computed.
+    void SetInfoSink(std::function<void(int, const std::string&)> sink) { m_infoSink = std::move(sink); }
+    // The value texts last handed to the sink, by row ("" before the first).
+    const std::string& InfoText(int row) const { return m_strInfo[static_cast<size_t>(row)]; }
 
     // ---- Link fields ----
     ISerialControl& m_comm;
@@ -267,4 +275,6 @@ private:
 
     std::function<void(const std::string&)> m_notice;
     std::function<void(int, const std::string&)> m_opened;
+    std::function<void(int, const std::string&)> m_infoSink;
+    InfoRowTexts m_strInfo;
 };

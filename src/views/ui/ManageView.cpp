@@ -1,5 +1,6 @@
 #include "views/ui/ManageView.h"
 
+#include <QFont>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -19,6 +20,9 @@ CManageView::CManageView(CMainFrame& frame, QWidget* parent)
     m_tab->setObjectName("m_tab");
     m_tab->setShape(QTabBar::RoundedEast);
     m_tab->setExpanding(false);
+    QFont font(QStringLiteral("Liberation Sans"), 10);  // the template's font, which the tab texts use
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
+    m_tab->setFont(font);
     m_tab->addTab("Information");
     m_tab->addTab("Control");
     m_tab->addTab("Wave shape");
