@@ -45,10 +45,14 @@ public:
     bool bPaced = false;  // add the bytes' time on the wire at the settings' baud
     bool bOpen = false;
     bool bFailOpen = false;
+    int nRefuseWrites = 0;  // the next writes are refused
     std::vector<Sent> sent;
     // Stands in for the line where it returns a reply (without CRC; an empty
     // one: silence); nullopt lets the line answer.
     std::function<std::optional<Bytes>(const Bytes& request)> intercept;
+    // Told every request before the line answers it (to set a drive's knobs
+    // for this one reply).
+    std::function<void(const Bytes& request)> onRequest;
     Bytes input;
 
     // Delivers every piece due by ms, raising the receive event.
@@ -66,6 +70,12 @@ public:
                 m_onComm();
             }
         }
+    }
+    // Bytes that arrive at ms whatever was sent (noise on the line).
+    void DeliverAt(int ms, const Bytes& bytes)
+    {
+        auto at = std::find_if(m_pending.begin(), m_pending.end(), [ms](const Pending& p) { return p.nAtMs > ms; });
+        m_pending.insert(at, {ms, bytes});
     }
     // Unplugs the adapter: the port closes by itself.
     void Unplug()
@@ -122,11 +132,18 @@ public:
         out.swap(input);
         return out;
     }
-    void SetOutput(const std::vector<uint8_t>& bytes) override
+    bool SetOutput(const std::vector<uint8_t>& bytes) override
     {
         if (!bOpen)
-            return;
+            return false;
+        if (nRefuseWrites > 0) {
+            --nRefuseWrites;
+            m_strError = "COM1 (/dev/sim): writing to the port failed: Input/output error";
+            return false;
+        }
         sent.push_back({nTick, bytes});
+        if (onRequest)
+            onRequest(bytes);
         drivesim::Reply reply;
         std::optional<Bytes> own = intercept ? intercept(bytes) : std::nullopt;
         if (own && !own->empty()) {
@@ -142,10 +159,11 @@ public:
                 at += drivesim::WireTimeMs(c.bytes.size(), m_settings.nBaud);
             m_pending.push_back({at, c.bytes});
         }
+        return true;
     }
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }
-    std::string GetLastError() const override { return bFailOpen ? "COM1 could not be opened" : ""; }
+    std::string GetLastError() const override { return bFailOpen ? "COM1 could not be opened" : m_strError; }
 
 private:
     struct Pending {
@@ -159,6 +177,7 @@ private:
     short m_nRThreshold = 0;
     short m_nCommEvent = COMM_EV_NONE;
     std::function<void()> m_onComm;
+    std::string m_strError;
 };
 
 class FakeHost : public IMasterHost {

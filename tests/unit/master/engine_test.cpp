@@ -85,12 +85,17 @@ TEST(Engine, ResendRepeatsTheSameFrameUpToThreeTimes)
         std::string error;
         ASSERT_TRUE(drivesim::ParseKnob(c.knob, knob, error)) << error;
         sim->Knobs().Add(knob);
-        m.Ticks(3 * c.frames + 4);
+        m.Ticks(6 * c.frames + 4);
         int polls = 0;
         for (const auto& s : m.port.sent) {
             if (Reg(s.bytes) != 0x3210)
                 break;
             EXPECT_EQ(s.bytes, m.port.sent[0].bytes);
+            // After a bad reply the line is held: each resend goes out six
+            // ticks (twice the time-out) after the frame it repeats.
+            if (polls > 0) {
+                EXPECT_EQ(s.nTick, m.port.sent[static_cast<size_t>(polls) - 1].nTick + 6);
+            }
             ++polls;
             if (polls == c.frames)
                 break;
@@ -109,12 +114,13 @@ TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     sim->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
     m.AddListed("pump", 1, kQM25, false);
-    m.Ticks(6);
+    m.Ticks(7);
     ASSERT_GE(m.port.sent.size(), 2u);
     // Sent at tick 0, timed out at the end of tick 3, judged at tick 4; the
-    // scheduler takes the failure and sends the next poll at tick 5.
+    // scheduler takes the failure and builds the next poll at tick 5, which
+    // the line holds until twice the time-out has passed: it goes at tick 6.
     EXPECT_EQ(m.port.sent[0].nTick, 0);
-    EXPECT_EQ(m.port.sent[1].nTick, 5);
+    EXPECT_EQ(m.port.sent[1].nTick, 6);
     EXPECT_EQ(m.port.sent[1].bytes, m.port.sent[0].bytes);
     EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
 }
