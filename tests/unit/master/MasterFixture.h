@@ -71,6 +71,14 @@ public:
             }
         }
     }
+    // The last write fails on its way out: the event comes between ticks.
+    void FailWrite()
+    {
+        m_strError = "COM1 (/dev/sim): writing to the port failed: Input/output error";
+        m_nCommEvent = COMM_EV_WRITE_ERROR;
+        if (m_onComm)
+            m_onComm();
+    }
     // Bytes that arrive at ms whatever was sent (noise on the line).
     void DeliverAt(int ms, const Bytes& bytes)
     {

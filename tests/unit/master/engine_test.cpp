@@ -125,6 +125,52 @@ TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
     EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
 }
 
+TEST(Engine, FailedWriteEndsTheRequestWithoutCountingTheDriveSilent)
+{
+    // Refused by the port at once, or failing on its way out while the reply
+    // is awaited: the poll fails at once, is not sent again, the drive is
+    // not counted silent, and the failure is logged once per port opening.
+    const std::string kText = "COM1 (/dev/sim): writing to the port failed: Input/output error";
+    for (bool bLater : {false, true}) {
+        SCOPED_TRACE(bLater);
+        Master m;
+        m.AddSimDrive(1, kQM25);
+        m.AddListed("pump", 1, kQM25, false);
+        bool bMute = false;  // the frame never reaches the drive
+        m.port.intercept = [&](const Bytes&) -> std::optional<Bytes> {
+            return bMute ? std::optional<Bytes>(Bytes{}) : std::nullopt;
+        };
+        auto failOnce = [&] {
+            m.port.nRefuseWrites = bLater ? 0 : 1;
+            bMute = true;
+            m.Tick();
+            bMute = false;
+            if (bLater)
+                m.port.FailWrite();
+        };
+        failOnce();  // tick 0
+        EXPECT_EQ(m.core.m_bWaiting, 0);
+        EXPECT_EQ(m.core.m_bWriteFailed, 1);
+        EXPECT_EQ(m.core.m_bHold, 0);
+        // Judged at tick 1, taken by the scheduler at tick 2, which sends the
+        // next poll at once: no resend, no hold.
+        m.Ticks(2);
+        ASSERT_EQ(m.port.sent.size(), bLater ? 2u : 1u);
+        EXPECT_EQ(m.port.sent.back().nTick, 2);
+        EXPECT_EQ(m.host.CountLog(kText), 1);
+        m.Ticks(4);
+        failOnce();
+        m.Ticks(4);
+        EXPECT_EQ(m.host.CountLog(kText), 1) << "once per port opening";
+        EXPECT_TRUE(m.host.silent.empty());
+        // Once the port has been opened again, the next failure is logged again.
+        m.core.OpenPort();
+        failOnce();
+        EXPECT_EQ(m.host.CountLog(kText), 2);
+        EXPECT_TRUE(m.host.silent.empty());
+    }
+}
+
 TEST(Engine, UploadSplitsGroupsIntoReadsOf32)
 {
     Master m;
