@@ -308,8 +308,19 @@ private slots:
         QCOMPARE(m_sim.Command("clear 8"), std::string("ok"));
     }
 
+    void slowLateRepliesNeverStoreAWrongValue_data()
+    {
+        // The knobs set for the replies to requests 2, 3, ... of the drive.
+        // With ten replies 260 ms late the upload's three tries are spent;
+        // each time it is asked for once more, as the user does by adding
+        // the drive again.
+        QTest::addColumn<QStringList>("knobs");
+        QTest::newRow("trace") << QStringList{"late=380@1", "late=300@1", "delay=200@1", "delay=120@1"};
+        QTest::newRow("260 ms late") << QStringList{"late=260@10"};
+    }
     void slowLateRepliesNeverStoreAWrongValue()
     {
+        QFETCH(QStringList, knobs);
         // The QM150's every parameter gets a value of its own, then the drive
         // is listed as new (poll, control-block read, upload). The control
         // read (request 2) is answered 380 ms late, F0's read 300 ms late,
@@ -338,14 +349,14 @@ private slots:
             for (int i = 0; i < d.GetGroupSize(g); ++i)
                 d.m_bParamUnread[d.GetFlatIndex(g, i)] = 1;
         const int first = m_sim.Counter(kQM150Address, "requests");
-        int knobsSet = 0;
+        qsizetype knobsSet = 0;
         std::string wrong;
+        long reasked = 0;
         auto step = [&] {
             // Before each tick: the knob for the reply of the request to come.
-            static const char* const kKnobs[] = {"late=380@1", "late=300@1", "delay=200@1", "delay=120@1"};
             const int asked = m_sim.Counter(kQM150Address, "requests") - first;
-            if (knobsSet < 4 && asked == knobsSet + 1) {
-                if (m_sim.Command("knob 2 " + std::string(kKnobs[knobsSet])) != "ok")
+            if (knobsSet < knobs.size() && asked == knobsSet + 1) {
+                if (m_sim.Command("knob 2 " + knobs[knobsSet].toStdString()) != "ok")
                     wrong = "(the knob was refused)";
                 ++knobsSet;
             }
@@ -356,13 +367,19 @@ private slots:
                         wrong = d.GetParamCode(g, i);
                         break;
                     }
+            const auto givenUp = std::count(rig.host.logs.begin(), rig.host.logs.end(),
+                                            std::string("drive lead-in datas failed and were given up."));
+            if (givenUp > reasked) {
+                ++reasked;
+                d.m_bReqUpload = 1;
+            }
             return d.m_bParamsLoaded == 1 || !wrong.empty();
         };
         const int ticks = rig.RunUntil(step, 600);
         QCOMPARE(m_sim.Command("clear 2"), std::string("ok"));
         QVERIFY2(wrong.empty(), (wrong + " stored wrong").c_str());
         QVERIFY(ticks >= 0);
-        QCOMPARE(knobsSet, 4);
+        QCOMPARE(knobsSet, knobs.size());
         QVERIFY(rig.host.HasLog("drive finishing all lead-in datas."));
         for (int g = 0; g < d.GetGroupCount(); ++g)
             QCOMPARE(m_sim.Get(kQM150Address, g << 8, d.GetGroupSize(g)), want[static_cast<size_t>(g)]);
