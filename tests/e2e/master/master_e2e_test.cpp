@@ -310,10 +310,16 @@ private slots:
 
     void slowLateRepliesNeverStoreAWrongValue_data()
     {
-        // The knobs set for the replies to requests 2, 3, ... of the drive.
-        // With ten replies 260 ms late the upload's three tries are spent;
-        // each time it is asked for once more, as the user does by adding
-        // the drive again.
+        // The knobs set for the replies to requests 2, 3, ... of the drive
+        // (request 1 is its first poll, 2 the control-block read, 3 F0's).
+        // "trace": the control read answered 380 ms late, F0's read 300 ms
+        // late, the next request 200 ms and the one after it 120 ms after it
+        // went out. Without the line hold the stale control reply spoils
+        // F0's, F0 is resent at once and takes its first sending's late
+        // reply, and the resend's own reply is stored as F1.
+        // "260 ms late": ten replies in a row 260 ms late; the upload's three
+        // tries are spent, and it is asked for once more each time, as the
+        // user does by adding the drive again.
         QTest::addColumn<QStringList>("knobs");
         QTest::newRow("trace") << QStringList{"late=380@1", "late=300@1", "delay=200@1", "delay=120@1"};
         QTest::newRow("260 ms late") << QStringList{"late=260@10"};
@@ -322,13 +328,9 @@ private slots:
     {
         QFETCH(QStringList, knobs);
         // The QM150's every parameter gets a value of its own, then the drive
-        // is listed as new (poll, control-block read, upload). The control
-        // read (request 2) is answered 380 ms late, F0's read 300 ms late,
-        // the next request 200 ms and the one after it 120 ms after it went
-        // out. Without the line hold the stale control reply spoils F0's, F0
-        // is resent at once and takes its first sending's late reply, and
-        // the resend's own reply is stored as F1. The upload completes and
-        // every value stored is the drive's, at every tick.
+        // is listed as new (poll, control-block read, upload) and the late
+        // replies come while other requests are awaited. The upload
+        // completes and every value stored is the drive's, at every tick.
         std::vector<std::vector<int>> want;
         CStandInfo probe;  // for the QM150's group sizes
         probe.m_nIdent[5] = 0x1103;
@@ -381,8 +383,13 @@ private slots:
         QVERIFY(ticks >= 0);
         QCOMPARE(knobsSet, knobs.size());
         QVERIFY(rig.host.HasLog("drive finishing all lead-in datas."));
-        for (int g = 0; g < d.GetGroupCount(); ++g)
+        for (int g = 0; g < d.GetGroupCount(); ++g) {
             QCOMPARE(m_sim.Get(kQM150Address, g << 8, d.GetGroupSize(g)), want[static_cast<size_t>(g)]);
+            for (int i = 0; i < d.GetGroupSize(g); ++i) {
+                QCOMPARE(int(d.m_bParamUnread[d.GetFlatIndex(g, i)]), 0);
+                QCOMPARE(d.GetParam(g, i) & 0xFFFF, want[static_cast<size_t>(g)][static_cast<size_t>(i)]);
+            }
+        }
     }
 
     void cleanupTestCase() { m_sim.Stop(); }
