@@ -13,6 +13,7 @@
 enum : short {
     COMM_EV_NONE = 0,
     COMM_EV_RECEIVE = 2,  // RThreshold or more bytes are waiting
+    COMM_EV_WRITE_ERROR = 1010,  // bytes queued by SetOutput could not be written (GetLastError says why)
 };
 
 // InputMode values.
@@ -67,17 +68,22 @@ public:
 
     // Returns and removes the waiting bytes (see InputLen).
     virtual std::vector<uint8_t> GetInput() = 0;
-    // Queues the bytes for sending, in order, and returns at once.
-    virtual void SetOutput(const std::vector<uint8_t>& bytes) = 0;
+    // Queues the bytes for sending, in order, and returns at once: true when
+    // all of them were taken; false when the port is closed or refused them
+    // or took only part (the reason in GetLastError()). A write that fails
+    // later, on its way out, raises OnComm with COMM_EV_WRITE_ERROR.
+    virtual bool SetOutput(const std::vector<uint8_t>& bytes) = 0;
 
-    // The event that raised the last OnComm.
+    // The event that raised the last OnComm: COMM_EV_RECEIVE or
+    // COMM_EV_WRITE_ERROR.
     virtual short GetCommEvent() const = 0;
 
     // OnComm: called between timer ticks, never from inside a property call.
     virtual void SetOnComm(std::function<void()> onComm) = 0;
 
-    // Why the last open or settings change was refused, or why the port
-    // closed by itself; names the COM port, the device and the system's error.
+    // Why the last open, settings change or write was refused or failed, or
+    // why the port closed by itself; names the COM port, the device and the
+    // system's error ("COM1 (/dev/ttyUSB0): writing to the port failed: ...").
     virtual std::string GetLastError() const = 0;
 };
 

@@ -6,6 +6,13 @@
 #include "link/PortMap.h"
 #include "catalogue/NumberText.h"
 
+namespace {
+
+// Where the link's tick counters stop counting.
+constexpr int kCountCap = 1 << 16;
+
+}  // namespace
+
 Tab1Core::Tab1Core(ISerialControl& comm, const CommSetting& commSet) : m_comm(comm), m_CommSet(commSet)
 {
     ResetLink();
@@ -53,6 +60,7 @@ void Tab1Core::OpenPort()
         return;
     }
     NotePortOpened();
+    m_bWriteFailLogged = 0;
     m_comm.SetInputLen(0);
     m_comm.SetInputMode(COMM_INPUT_BINARY);
     m_comm.SetRThreshold(0);
@@ -68,6 +76,7 @@ void Tab1Core::ClosePort()
 {
     if (m_comm.GetPortOpen())
         m_comm.SetPortOpen(false);
+    EndHold();
     m_bPortUp = 0;  // closed on purpose: not lost
 }
 
@@ -80,6 +89,7 @@ void Tab1Core::ResetLink()
     m_bWaiting = 0;
     m_bReplyOk = 0;
     m_nRefreshTicks = 0;
+    EndHold();
     ResetEngineState();
 }
 
@@ -97,9 +107,53 @@ int Tab1Core::TimeoutTicks(int nTxLen, const SerialSettings& s)
     return std::max(3, 2 + WireTicks(nTxLen, s));
 }
 
+void Tab1Core::StartHold(int nQuietTicks)
+{
+    m_bHold = 1;
+    m_nQuietTicks = nQuietTicks;
+    m_nHeldTicks = 0;
+}
+
+void Tab1Core::EndHold()
+{
+    m_bHold = 0;
+    m_nQuietTicks = 0;
+    m_nHeldTicks = 0;
+}
+
+bool Tab1Core::KeepHold()
+{
+    // 1. Whatever came is read and thrown away.
+    if (m_comm.GetInBufferCount() > 0) {
+        (void)m_comm.GetInput();
+        m_nQuietTicks = 0;
+    }
+    // 2. The last frame's reply is overdue twice over and the line is quiet.
+    if (m_nSentTicks >= 2 * m_nTimeoutTicks && m_nQuietTicks >= m_nTimeoutTicks) {
+        EndHold();
+        return false;
+    }
+    // 3. A frame held too long is not sent: it ends as a time-out.
+    if (m_bSendPending != 1) {
+        m_nHeldTicks = 0;
+    } else if (++m_nHeldTicks >= kHoldLimitTicks) {
+        m_bSendPending = 0;
+        m_bReplyOk = 0;
+        m_bBadReply = 0;
+        m_bWriteFailed = 0;
+        m_bTimeout = 1;
+        m_nHeldTicks = 0;
+    }
+    return true;
+}
+
 void Tab1Core::SendFrame()
 {
-    if (m_bSendPending != 1 || !m_comm.GetPortOpen())
+    if (!m_comm.GetPortOpen())
+        return;
+    if (m_bHold == 1 && KeepHold())
+        return;
+    if (m_bSendPending != 1)
         return;
 
     // Only a frame that fits the send buffer and can carry an address, a
@@ -116,6 +170,7 @@ void Tab1Core::SendFrame()
     m_bReplyOk = 0;
     m_bBadReply = 0;
     m_bTimeout = 0;
+    m_bWriteFailed = 0;
     m_bSendPending = 0;
     if (!bSane) {
         m_bWaiting = 0;
@@ -127,13 +182,39 @@ void Tab1Core::SendFrame()
     m_nTimeoutTicks = TimeoutTicks(m_nTxLen, s);
     m_nRxTicks = 0;
     m_nRxLimitTicks = WireTicks(m_nReplyLen, s) + 3;
-    m_comm.SetOutput(std::vector<uint8_t>(m_TxBuf, m_TxBuf + m_nTxLen));
+    m_nSentTicks = 0;
+    if (!m_comm.SetOutput(std::vector<uint8_t>(m_TxBuf, m_TxBuf + m_nTxLen)))
+        WriteFailed();
 }
 
 void Tab1Core::OnCommEvent()
 {
-    if (m_comm.GetCommEvent() == COMM_EV_RECEIVE)
+    switch (m_comm.GetCommEvent()) {
+    case COMM_EV_RECEIVE:
         ReadReply();
+        break;
+    case COMM_EV_WRITE_ERROR:
+        if (m_bWaiting == 1)
+            WriteFailed();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tab1Core::WriteFailed()
+{
+    // The drive never heard the frame: no resend and no time-out, which
+    // would count as the drive's silence.
+    m_bWaiting = 0;
+    m_bReplyOk = 0;
+    m_bBadReply = 0;
+    m_bTimeout = 0;
+    m_bWriteFailed = 1;
+    if (m_bWriteFailLogged == 0 && m_pHost != nullptr) {
+        m_bWriteFailLogged = 1;
+        m_pHost->AddLog(m_comm.GetLastError());
+    }
 }
 
 int Tab1Core::StoreReply(const std::vector<uint8_t>& bytes)
@@ -171,6 +252,11 @@ void Tab1Core::ReadReply()
     // The control returns every waiting byte; a burst longer than the buffer
     // keeps only its first kRxBufSize bytes, and is judged by its full length.
     const std::vector<uint8_t> bytes = m_comm.GetInput();
+    if (m_bHold == 1) {
+        if (!bytes.empty())
+            m_nQuietTicks = 0;  // thrown away
+        return;
+    }
     if (m_bReplyOk == 1)
         return;  // an accepted reply has not been taken yet: drop these
     StoreReply(bytes);
@@ -181,6 +267,10 @@ void Tab1Core::ReadReply()
         else
             m_bBadReply = 1;
         m_bWaiting = 0;
+        // After a bad reply, or one accepted for a repeated frame, the line
+        // is held: the reply still owed may come yet.
+        if (m_bBadReply == 1 || m_bRepeat == 1)
+            StartHold(0);
     }
 }
 
@@ -190,6 +280,7 @@ void Tab1Core::EndBadReply()
     m_bReplyOk = 0;
     m_bBadReply = 1;
     m_bWaiting = 0;
+    StartHold(0);
 }
 
 void Tab1Core::CheckReply()
@@ -203,6 +294,7 @@ void Tab1Core::CheckReply()
                 m_bTimeout = 1;
                 m_bWaiting = 0;
                 m_bReplyOk = 0;
+                StartHold(m_nSentTicks);  // no byte since the frame went out
             }
         } else {
             // Still arriving. More bytes than the reply asked for, or longer
@@ -217,6 +309,9 @@ void Tab1Core::CheckReply()
     }
     if (m_bWaiting == 1)
         ++m_nWaitTicks;
+    // Both counters need only reach twice the longest time-out.
+    m_nSentTicks = std::min(m_nSentTicks + 1, kCountCap);
+    m_nQuietTicks = std::min(m_nQuietTicks + 1, kCountCap);
 }
 
 uint16_t Tab1Core::Crc16(const uint8_t* pData, int nLen)

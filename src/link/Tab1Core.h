@@ -15,10 +15,33 @@
 //                  only when its bytes 2-5 echo the request's register and
 //                  count (m_TxBuf[2..5]);
 //    an exception reply (function + 0x80) is accepted with exactly 5 bytes;
-//  - set m_bSendPending = 1. SendFrame sends it in the same tick.
+//  - set m_bRepeat = 1 when the frame repeats one sent before (a resend, or
+//    the identification probe started again), else 0;
+//  - set m_bSendPending = 1. SendFrame sends it in the same tick, unless the
+//    line is held (below).
 // A reply handler runs only when neither flag is set; it reads the outcome
-// from m_bBadReply, m_bTimeout and m_bReplyOk (in that order), the bytes from
-// m_RxBuf (m_nRxLen of them) and clears m_bReplyOk when it takes the reply.
+// from m_bWriteFailed, m_bBadReply, m_bTimeout and m_bReplyOk (in that
+// order), the bytes from m_RxBuf (m_nRxLen of them) and clears m_bReplyOk
+// when it takes the reply. m_bWriteFailed: the port refused the frame, so the
+// drive never heard it (not its silence); m_bTimeout: no byte came in time,
+// or the frame was held too long and never sent.
+//
+// The line hold. A reply may come after its time-out, and a read reply does
+// not say which registers it carries, so a late reply must never meet the
+// next request. The link holds the line (m_bHold) after a time-out, after a
+// bad reply, and after a reply accepted for a repeated frame (that reply may
+// be the first sending's, and the repeat's own may still come). While held:
+//  - a built frame stays pending, and every byte received is read and
+//    thrown away;
+//  - the hold ends at the first tick at which twice the last sent frame's
+//    time-out has passed since it was sent (m_nSentTicks) and no byte has
+//    come for one time-out (m_nQuietTicks); the input is emptied once more
+//    as the frame goes out;
+//  - a frame held for kHoldLimitTicks ticks is not sent: it ends as a
+//    time-out, so that a line that never falls quiet cannot stall the master;
+//  - only closing the port (OpenPort, ClosePort, ResetLink) ends it early.
+// A reply that begins within twice its own frame's time-out is therefore
+// never taken for another frame's; a reply later than that still can be.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +71,8 @@ public:
     static constexpr int kTickMs = 50;
     // Follows the reason when the port was lost or could not be opened.
     static constexpr const char* kPortRetryText = " The program tries again every 2 seconds.";
+    // Ticks a frame may be held before it ends as a time-out unsent.
+    static constexpr int kHoldLimitTicks = 20;
 
     Tab1Core(ISerialControl& comm, const CommSetting& commSet);
     Tab1Core(const Tab1Core&) = delete;
@@ -135,6 +160,13 @@ public:
     uint8_t m_bReplyOk = 0;            // accepted and not yet taken
     uint8_t m_bBadReply = 0;           // the last reply failed the check
     uint8_t m_bTimeout = 0;            // no byte of a reply arrived in time
+    uint8_t m_bWriteFailed = 0;        // the port refused the frame (see above)
+    uint8_t m_bRepeat = 0;             // the frame in m_TxBuf repeats one sent before
+    uint8_t m_bHold = 0;               // the line is held (see above)
+    int m_nSentTicks = 0;              // ticks since the last frame was sent
+    int m_nQuietTicks = 0;             // ticks since bytes were last seen, while held
+    int m_nHeldTicks = 0;              // ticks the pending frame has been held
+    uint8_t m_bWriteFailLogged = 0;    // a failed write was logged since the port opened
     int m_nRefreshTicks = 0;           // ticks counted for the group refresh
     uint8_t m_bTerminalHold = 0;       // the serial test terminal holds the port
 
@@ -265,6 +297,13 @@ private:
     void ClearEngineRequests();
     void DropOperation();
 
+    // The line hold: starts it with the ticks since bytes were last seen;
+    // one tick of it (true while it goes on); its end.
+    void StartHold(int nQuietTicks);
+    bool KeepHold();
+    void EndHold();
+    // The port did not take the frame: the request ends at once.
+    void WriteFailed();
     // Whether the n bytes in m_RxBuf are the reply to the request in m_TxBuf.
     bool IsExpectedReply(int n) const;
     // Ends the awaited reply as bad, emptying the input into m_RxBuf.

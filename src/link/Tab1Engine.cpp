@@ -106,6 +106,7 @@ void Tab1Core::PutFrame(int nLen, int nReplyLen, int nReplyKind)
     m_nFrameTxLen = m_nTxLen;
     m_nFrameReplyLen = nReplyLen;
     m_nFrameReplyKind = nReplyKind;
+    m_bRepeat = 0;
     m_bSendPending = 1;
 }
 
@@ -152,6 +153,7 @@ void Tab1Core::BuildIdentityStep(int nStep)
     switch (nStep) {
     case 0:
         PutRead(m_nProbeAddr, kRegIdent, kIdentWords);
+        m_bRepeat = m_nRetry > 0 ? 1 : 0;  // started again after a bad reply
         break;
     case 1:
         PutRead(m_nProbeAddr, kRegOlderProbe, 1);
@@ -167,6 +169,10 @@ void Tab1Core::BuildIdentityStep(int nStep)
 
 void Tab1Core::JudgeIdentity()
 {
+    if (m_bWriteFailed == 1) {
+        EndRequest(ReadIdentity, REQ_FAILED);
+        return;
+    }
     if (m_bBadReply == 1) {
         // Any bad reply starts the probe again from step 0; the three resends
         // are one budget for the whole probe.
@@ -231,6 +237,7 @@ void Tab1Core::BuildFrame(int k)
         m_nTxLen = m_nFrameTxLen;
         m_nReplyLen = m_nFrameReplyLen;
         m_nReplyKind = m_nFrameReplyKind;
+        m_bRepeat = 1;
         m_bSendPending = 1;
         if (m_pHost != nullptr)
             m_pHost->OnDriveAsked(d);
@@ -368,6 +375,12 @@ void Tab1Core::JudgeFrame(int k)
         return;
     }
     CStandInfo& d = *m_pFrameDrive;
+    if (m_bWriteFailed == 1) {
+        // The port refused the frame: the drive is not to blame, and
+        // sending it again would meet the same port.
+        EndRequest(k, REQ_FAILED);
+        return;
+    }
     if (m_bBadReply == 1) {
         if (m_nRetry < kMaxResends) {
             ++m_nRetry;

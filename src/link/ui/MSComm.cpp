@@ -232,11 +232,33 @@ std::vector<uint8_t> CMSComm::GetInput()
     return std::vector<uint8_t>(data.begin(), data.end());
 }
 
-void CMSComm::SetOutput(const std::vector<uint8_t>& bytes)
+bool CMSComm::SetOutput(const std::vector<uint8_t>& bytes)
 {
-    if (!m_port.isOpen() || bytes.empty())
-        return;
-    m_port.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    if (!m_port.isOpen()) {
+        SetWriteError("the port is not open");
+        return false;
+    }
+    if (bytes.empty())
+        return true;
+    m_bWriting = true;
+    m_bWriteError = false;
+    const qint64 n = m_port.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    m_bWriting = false;
+    if (n == static_cast<qint64>(bytes.size()) && !m_bWriteError)
+        return true;
+    if (!m_bWriteError) {
+        const bool bError = n < 0 || m_port.error() != QSerialPort::NoError;
+        SetWriteError(bError ? m_port.errorString().toStdString()
+                             : "only " + IntText(static_cast<int>(n)) + " of " +
+                                   IntText(static_cast<int>(bytes.size())) + " bytes were taken");
+        m_port.clearError();
+    }
+    return false;
+}
+
+void CMSComm::SetWriteError(const std::string& strWhy)
+{
+    m_strError = PortLabel() + ": writing to the port failed: " + strWhy;
 }
 
 short CMSComm::GetCommEvent() const
@@ -265,6 +287,18 @@ void CMSComm::OnReadyRead()
 
 void CMSComm::OnErrorOccurred(QSerialPort::SerialPortError error)
 {
+    if (error == QSerialPort::WriteError && m_port.isOpen()) {
+        SetWriteError(m_port.errorString().toStdString());
+        m_port.clearError();
+        if (m_bWriting) {
+            m_bWriteError = true;  // SetOutput returns it
+            return;
+        }
+        m_nCommEvent = COMM_EV_WRITE_ERROR;
+        if (m_onComm)
+            m_onComm();
+        return;
+    }
     // A device that went away (a USB adapter pulled, the far end of a
     // pseudo-terminal closed) shows as a resource or read error.
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError)

@@ -1,7 +1,11 @@
 // The serial-communications control on QSerialPort. COMn is opened on the
 // device path the port map gives it. The receive event is raised from
 // readyRead, between timer ticks, whenever bytes arrive and at least
-// RThreshold bytes wait (never while RThreshold is 0). A device that goes
+// RThreshold bytes wait (never while RThreshold is 0). A write that the
+// port refuses or takes only in part makes SetOutput return false; one that
+// fails later on its way out (QSerialPort's WriteError) raises the event
+// with COMM_EV_WRITE_ERROR; GetLastError then reads "COM1 (/dev/ttyUSB0):
+// writing to the port failed: <the system's error>". A device that goes
 // away closes the port, so the owner's next tick finds it closed. Nothing
 // here ever waits for the line or shows a message box.
 #pragma once
@@ -42,7 +46,7 @@ public:
     void SetRThreshold(short nThreshold) override;
     short GetRThreshold() const override;
     std::vector<uint8_t> GetInput() override;
-    void SetOutput(const std::vector<uint8_t>& bytes) override;
+    bool SetOutput(const std::vector<uint8_t>& bytes) override;
     short GetCommEvent() const override;
     void SetOnComm(std::function<void()> onComm) override;
     std::string GetLastError() const override;
@@ -55,6 +59,7 @@ signals:
 private:
     void OnReadyRead();
     void OnErrorOccurred(QSerialPort::SerialPortError error);
+    void SetWriteError(const std::string& strWhy);
     // "COM1 (/dev/ttyUSB0)"
     std::string PortLabel() const;
     // Hands the settings to QSerialPort; false with the reason when it
@@ -73,4 +78,6 @@ private:
     short m_nCommEvent = COMM_EV_NONE;
     std::function<void()> m_onComm;
     std::string m_strError;
+    bool m_bWriting = false;     // inside SetOutput: a write error is its result, not an event
+    bool m_bWriteError = false;  // a write error came while m_bWriting
 };

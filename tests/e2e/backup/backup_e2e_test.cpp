@@ -53,10 +53,10 @@ public:
     void SetRThreshold(short n) override { m_inner.SetRThreshold(n); }
     short GetRThreshold() const override { return m_inner.GetRThreshold(); }
     std::vector<uint8_t> GetInput() override { return m_inner.GetInput(); }
-    void SetOutput(const std::vector<uint8_t>& bytes) override
+    bool SetOutput(const std::vector<uint8_t>& bytes) override
     {
         sent.push_back(bytes);
-        m_inner.SetOutput(bytes);
+        return m_inner.SetOutput(bytes);
     }
     short GetCommEvent() const override { return m_inner.GetCommEvent(); }
     void SetOnComm(std::function<void()> f) override { m_inner.SetOnComm(std::move(f)); }

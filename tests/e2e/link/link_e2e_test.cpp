@@ -251,12 +251,24 @@ private slots:
         QVERIFY2(text.startsWith(QString::fromStdString("COM1 (" + path + ") was lost and has been closed: ")),
                  qPrintable(text));
         QCOMPARE(comm.GetLastError(), text.toStdString());
+        QCOMPARE(core.m_bWriteFailed, uint8_t(0));  // a lost device is not a failed write
         // The next send finds the port closed and sends nothing.
         BuildRead(core);
         core.m_bWaiting = 0;
         core.OnTimer(1);
         QCOMPARE(core.m_bSendPending, uint8_t(1));
         QCOMPARE(comm.GetInBufferCount(), short(0));
+    }
+
+    void writeToAClosedPortIsRefusedWithItsReason()
+    {
+        PortMap map;
+        const std::string path = MissingDevice("w");
+        map.Set(3, path);
+        CMSComm comm(nullptr, &map);
+        comm.SetCommPort(3);
+        QVERIFY(!comm.SetOutput(kReadMonitor));
+        QCOMPARE(comm.GetLastError(), "COM3 (" + path + "): writing to the port failed: the port is not open");
     }
 
     void openingAMissingDeviceSaysWhy()

@@ -1,6 +1,12 @@
 // The Modbus master through the real serial control on a pseudo-terminal,
 // against the simulated drive line at 115200 baud, unpaced, ticked every
 // 50 ms with the event loop running between ticks.
+//
+// Run as two ctest entries so that the long transfers run beside the rest:
+// `--part slow` runs every test function whose name starts with "slow",
+// `--part rest` every other one; no function can be left out of both.
+#include <QApplication>
+#include <QMetaMethod>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -14,6 +20,7 @@
 namespace {
 
 constexpr int kQM25Address = 1;
+constexpr int kQM150Address = 2;
 constexpr int kKnobAddress = 8;
 
 // One master on COM1, which leads to the simulator's terminal.
@@ -159,7 +166,7 @@ private slots:
         QCOMPARE(m_sim.Counter(address, "requests") - before, transactions);
     }
 
-    void uploadsAndDownloadsAWholeQM25Set()
+    void slowUploadsAndDownloadsAWholeQM25Set()
     {
         Rig rig(m_sim.Path());
         CStandInfo& d = rig.Add("pump", kQM25Address, 0x1101, true);
@@ -306,7 +313,7 @@ private slots:
     // stopped, which hangs up its terminal) and comes back under the same
     // path: the information page reopens the port by itself, the upload is
     // asked for again and completes.
-    void lostLineComesBackAndTheUploadCompletes()
+    void slowLostLineComesBackAndTheUploadCompletes()
     {
 #ifdef KX_DRIVESIM
         SimProcess sim;
@@ -375,8 +382,134 @@ private slots:
 #endif
     }
 
+    void slowLateRepliesNeverStoreAWrongValue_data()
+    {
+        // The knobs set for the replies to requests 2, 3, ... of the drive
+        // (request 1 is its first poll, 2 the control-block read, 3 F0's).
+        // "trace": the control read answered 380 ms late, F0's read 300 ms
+        // late, the next request 200 ms and the one after it 120 ms after it
+        // went out. Without the line hold the stale control reply spoils
+        // F0's, F0 is resent at once and takes its first sending's late
+        // reply, and the resend's own reply is stored as F1.
+        // "260 ms late": ten replies in a row 260 ms late; the upload's three
+        // tries are spent, and it is asked for once more each time, as the
+        // user does by adding the drive again.
+        QTest::addColumn<QStringList>("knobs");
+        QTest::newRow("trace") << QStringList{"late=380@1", "late=300@1", "delay=200@1", "delay=120@1"};
+        QTest::newRow("260 ms late") << QStringList{"late=260@10"};
+    }
+    void slowLateRepliesNeverStoreAWrongValue()
+    {
+        QFETCH(QStringList, knobs);
+        // The QM150's every parameter gets a value of its own, then the drive
+        // is listed as new (poll, control-block read, upload) and the late
+        // replies come while other requests are awaited. The upload
+        // completes and every value stored is the drive's, at every tick.
+        std::vector<std::vector<int>> want;
+        CStandInfo probe;  // for the QM150's group sizes
+        probe.m_nIdent[5] = 0x1103;
+        for (int g = 0; g < probe.GetGroupCount(); ++g) {
+            std::string cmd = "set " + std::to_string(kQM150Address) + " " + std::to_string(g << 8);
+            std::vector<int> words;
+            for (int i = 0; i < probe.GetGroupSize(g); ++i) {
+                words.push_back(g * 100 + i + 1);
+                cmd += " " + std::to_string(words.back());
+            }
+            QCOMPARE(m_sim.Command(cmd), std::string("ok"));
+            want.push_back(words);
+        }
+        Rig rig(m_sim.Path());
+        rig.bPromptLine = false;  // the test is about late replies
+        CStandInfo& d = rig.Add("drive", kQM150Address, 0x1103, true);
+        for (int g = 0; g < d.GetGroupCount(); ++g)
+            for (int i = 0; i < d.GetGroupSize(g); ++i)
+                d.m_bParamUnread[d.GetFlatIndex(g, i)] = 1;
+        const int first = m_sim.Counter(kQM150Address, "requests");
+        qsizetype knobsSet = 0;
+        std::string wrong;
+        long reasked = 0;
+        auto step = [&] {
+            // Before each tick: the knob for the reply of the request to come.
+            const int asked = m_sim.Counter(kQM150Address, "requests") - first;
+            if (knobsSet < knobs.size() && asked == knobsSet + 1) {
+                if (m_sim.Command("knob 2 " + knobs[knobsSet].toStdString()) != "ok")
+                    wrong = "(the knob was refused)";
+                ++knobsSet;
+            }
+            for (int g = 0; g < d.GetGroupCount() && wrong.empty(); ++g)
+                for (int i = 0; i < d.GetGroupSize(g); ++i)
+                    if (d.m_bParamUnread[d.GetFlatIndex(g, i)] == 0 &&
+                        (d.GetParam(g, i) & 0xFFFF) != want[static_cast<size_t>(g)][static_cast<size_t>(i)]) {
+                        wrong = d.GetParamCode(g, i);
+                        break;
+                    }
+            const auto givenUp = std::count(rig.host.logs.begin(), rig.host.logs.end(),
+                                            std::string("drive lead-in datas failed and were given up."));
+            if (givenUp > reasked) {
+                ++reasked;
+                d.m_bReqUpload = 1;
+            }
+            return d.m_bParamsLoaded == 1 || !wrong.empty();
+        };
+        const int ticks = rig.RunUntil(step, 600);
+        QCOMPARE(m_sim.Command("clear 2"), std::string("ok"));
+        QVERIFY2(wrong.empty(), (wrong + " stored wrong").c_str());
+        QVERIFY(ticks >= 0);
+        QCOMPARE(knobsSet, knobs.size());
+        QVERIFY(rig.host.HasLog("drive finishing all lead-in datas."));
+        for (int g = 0; g < d.GetGroupCount(); ++g) {
+            QCOMPARE(m_sim.Get(kQM150Address, g << 8, d.GetGroupSize(g)), want[static_cast<size_t>(g)]);
+            for (int i = 0; i < d.GetGroupSize(g); ++i) {
+                QCOMPARE(int(d.m_bParamUnread[d.GetFlatIndex(g, i)]), 0);
+                QCOMPARE(d.GetParam(g, i) & 0xFFFF, want[static_cast<size_t>(g)][static_cast<size_t>(i)]);
+            }
+        }
+    }
+
     void cleanupTestCase() { m_sim.Stop(); }
 };
 
-QTEST_MAIN(MasterE2E)
+// The test functions of one part (see the top of the file), from the class's
+// own slots, so that a new one is never left out.
+static QStringList PartFunctions(const QObject& test, const QString& part)
+{
+    static const QStringList kFixtures = {"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    QStringList names;
+    const QMetaObject* meta = test.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private)
+            continue;
+        const QString name = QString::fromLatin1(m.name());
+        if (kFixtures.contains(name) || name.endsWith("_data"))
+            continue;
+        if (name.startsWith("slow") == (part == "slow"))
+            names << name;
+    }
+    return names;
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    MasterE2E test;
+    QStringList args = app.arguments();
+    const qsizetype at = args.indexOf("--part");
+    if (at >= 0) {
+        const QString part = at + 1 < args.size() ? args[at + 1] : QString();
+        if (part != "slow" && part != "rest") {
+            qCritical("--part wants slow or rest");
+            return 2;
+        }
+        args.remove(at, 2);
+        const QStringList names = PartFunctions(test, part);
+        if (names.isEmpty()) {
+            qCritical("no test function in part %s", qPrintable(part));
+            return 1;
+        }
+        args << names;
+    }
+    return QTest::qExec(&test, args);
+}
+
 #include "master_e2e_test.moc"

@@ -23,7 +23,8 @@ public:
     std::vector<uint8_t> input;       // bytes waiting
     bool bOpen = false;
     bool bFailOpen = false;           // the next opens fail
-    int nEvents = 0;                  // receive events raised
+    int nEvents = 0;                  // events raised
+    int nRefuseWrites = 0;            // the next writes are refused
 
     // Bytes arriving between ticks; the receive event is raised when
     // RThreshold > 0 and at least that many bytes wait.
@@ -94,10 +95,27 @@ public:
         out.swap(input);
         return out;
     }
-    void SetOutput(const std::vector<uint8_t>& bytes) override
+    bool SetOutput(const std::vector<uint8_t>& bytes) override
     {
-        if (bOpen)
-            writes.push_back({nTick, bytes});
+        if (!bOpen)
+            return false;
+        if (nRefuseWrites > 0) {
+            --nRefuseWrites;
+            m_strError = "COM" + std::to_string(m_nPort) + " (/dev/fake): writing to the port failed: Input/output error";
+            return false;
+        }
+        writes.push_back({nTick, bytes});
+        return true;
+    }
+    // A write that fails on its way out, after SetOutput took it: raises the
+    // event between ticks.
+    void FailWrite(const std::string& why)
+    {
+        m_strError = "COM" + std::to_string(m_nPort) + " (/dev/fake): writing to the port failed: " + why;
+        m_nCommEvent = COMM_EV_WRITE_ERROR;
+        ++nEvents;
+        if (m_onComm)
+            m_onComm();
     }
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }

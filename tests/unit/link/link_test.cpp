@@ -246,12 +246,13 @@ TEST_F(LinkTest, BurstWhileNothingIsAwaitedIsKeptWithinTheBuffer)
     Open();
     BuildRead();
     Tick();
-    for (int k = 0; k < 3; ++k)
-        Tick();
-    ASSERT_EQ(core.m_bTimeout, 1);
+    port.Deliver(kReply27);
+    ASSERT_EQ(core.m_bReplyOk, 1);
+    core.m_bReplyOk = 0;  // the handler takes the reply; the line is not held
+    ASSERT_EQ(core.m_bHold, 0);
     port.Deliver(Repeat(0xAA, 400));
     EXPECT_EQ(core.m_nRxLen, Tab1Core::kRxBufSize);
-    EXPECT_EQ(core.m_bTimeout, 1) << "unjudged bytes change no outcome";
+    EXPECT_EQ(core.m_bBadReply, 0) << "unjudged bytes change no outcome";
     EXPECT_EQ(core.m_bReplyOk, 0);
 }
 
@@ -388,14 +389,26 @@ TEST_F(LinkTest, LateReplyAfterTheTimeOutIsNeverTheNextReply)
     for (int k = 1; k <= 3; ++k)
         Tick();
     ASSERT_EQ(core.m_bTimeout, 1);
-    port.Deliver(kReply27);  // the late answer: stored, not judged
+    ASSERT_EQ(core.m_bHold, 1);
+    const int rxLen = core.m_nRxLen;
+    port.Deliver(kReply27);  // the late answer, before tick 4: thrown away
+    EXPECT_TRUE(port.input.empty());
+    EXPECT_EQ(core.m_nRxLen, rxLen);
     EXPECT_EQ(core.m_bTimeout, 1);
     EXPECT_EQ(core.m_bReplyOk, 0);
 
-    // The next request, a write, meets the late read reply once more.
+    // The next request, a write built at tick 4, waits for the line to be
+    // quiet for one time-out: ticks 5, 6 and 7; it goes out at tick 7.
     BuildWrite();
+    while (nTick < 7) {
+        Tick();
+        EXPECT_TRUE(port.writes.size() == 1u) << nTick;
+    }
     Tick();
+    ASSERT_EQ(port.writes.size(), 2u);
+    EXPECT_EQ(port.writes[1].nTick, 7);
     EXPECT_EQ(core.m_bTimeout, 0);
+    // A read reply that still comes meets the write's check.
     port.Deliver(kReply27);
     EXPECT_EQ(Result(), Outcome::Bad);
 }
@@ -441,6 +454,202 @@ TEST_F(LinkTest, FrameTooLongForTheSendBufferIsNotSent)
     EXPECT_EQ(core.m_bBadReply, 1);
     EXPECT_EQ(core.m_bWaiting, 0);
 }
+
+// ---------------------------------------------------------------------------
+// The line hold, counted from the tick T = 0 at which a read went out. The
+// next frame is built before tick nBuildAt (when the line is free, as the
+// builder does) and must go out at tick nSentAt, or, with -1, be held until
+// it ends as a time-out unsent at tick nDroppedAt. Deliveries as above.
+
+struct HoldCase {
+    const char* name;
+    bool bRepeat;  // the read repeats one sent before
+    std::vector<Delivery> deliveries;
+    int nBuildAt;
+    int nSentAt;
+    int nDroppedAt;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class LineHold : public LinkTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(LineHold, NextFrameGoesOutAtTheRightTick)
+{
+    const HoldCase& c = GetParam();
+    Open();
+    BuildRead();
+    core.m_bRepeat = c.bRepeat ? 1 : 0;
+    Tick();
+    ASSERT_EQ(port.writes.size(), 1u);
+    int nSent = -1;
+    int nDropped = -1;
+    bool bBuilt = false;
+    for (int k = 1; k <= 60 && nSent < 0 && nDropped < 0; ++k) {
+        for (const Delivery& d : c.deliveries)
+            if (d.nBefore == k)
+                port.Deliver(d.bytes);
+        if (k >= c.nBuildAt && !bBuilt && core.m_bWaiting == 0) {
+            core.m_bReplyOk = 0;  // the handler took the outcome
+            BuildWrite();
+            bBuilt = true;
+        }
+        Tick();
+        if (port.writes.size() > 1)
+            nSent = port.writes[1].nTick;
+        else if (bBuilt && core.m_bSendPending == 0 && core.m_bTimeout == 1)
+            nDropped = k;
+    }
+    EXPECT_EQ(nSent, c.nSentAt);
+    EXPECT_EQ(nDropped, c.nDroppedAt);
+    if (nSent >= 0) {
+        EXPECT_TRUE(port.input.empty()) << "the input is emptied as the frame goes out";
+        EXPECT_EQ(core.m_bHold, 0);
+        EXPECT_EQ(core.m_bWaiting, 1);
+    }
+}
+
+const Bytes kEcho8 = WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04});
+
+std::vector<Delivery> EveryTick(const Bytes& b, int from, int to)
+{
+    std::vector<Delivery> out;
+    for (int k = from; k <= to; ++k)
+        out.push_back({k, b});
+    return out;
+}
+
+const HoldCase kHoldCases[] = {
+    // On time: no hold, the next frame goes out at once.
+    {"OnTimeReplyIsNotHeld", false, {{1, kReply27}}, 2, 2, -1},
+    {"OnTimeExceptionIsNotHeld", false, {{1, kExc}}, 3, 3, -1},
+    // Held until twice the time-out (6 ticks) has passed since the send.
+    {"TimeOutHoldsUntilTickSix", false, {}, 4, 6, -1},
+    {"BadReplyHoldsUntilTickSix", false, {{1, Corrupt(kReply27)}}, 2, 6, -1},
+    {"WrongAddressHoldsUntilTickSix", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1},
+    {"AcceptedRepeatHoldsUntilTickSix", true, {{1, kReply27}}, 2, 6, -1},
+    // ... and until no byte has come for one time-out (3 ticks).
+    {"LateReplyIsThrownAwayAndExtendsTheHold", false, {{6, kReply27}}, 4, 9, -1},
+    {"LateExceptionBelowTheThresholdIsThrownAway", false, {{5, kExc}}, 4, 8, -1},
+    {"RepeatsOwnReplyAfterTheAcceptedOneIsThrownAway", true, {{1, kReply27}, {4, kReply27}}, 2, 7, -1},
+    {"NoiseAfterABadReply", false, {{1, Corrupt(kReply27)}, {2, {0xFF}}, {5, {0x00}}}, 2, 8, -1},
+    // A line that never falls quiet: the read ends as a bad reply at tick 5
+    // (longer than its time on the wire allows); the next frame is held 20
+    // ticks (6 to 25), then ends as a time-out without being sent.
+    {"BabbleDropsTheHeldFrameAfterTwentyTicks", false, EveryTick({0x55, 0x55}, 1, 60), 6, -1, 25},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LineHold, ::testing::ValuesIn(kHoldCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(LinkTest, HoldLastsTwiceTheSlowFramesOwnTimeOut)
+{
+    // A write at 1200 baud has a time-out of 6 ticks: held until tick 12.
+    ASSERT_TRUE(port.SetSettings("1200,N,8,1"));
+    port.bOpen = true;
+    BuildWrite();
+    Tick();
+    while (core.m_bTimeout == 0 && nTick < 20)
+        Tick();
+    ASSERT_EQ(nTick - 1, 6);
+    BuildRead();
+    while (port.writes.size() < 2 && nTick < 40)
+        Tick();
+    ASSERT_EQ(port.writes.size(), 2u);
+    EXPECT_EQ(port.writes[1].nTick, 12);
+}
+
+TEST_F(LinkTest, ClosingThePortEndsTheHold)
+{
+    for (int how = 0; how < 2; ++how) {
+        SCOPED_TRACE(how);
+        Open();
+        BuildRead();
+        Tick();
+        port.Deliver(Corrupt(kReply27));
+        ASSERT_EQ(core.m_bHold, 1);
+        if (how == 0) {
+            core.ClosePort();
+            Open();
+        } else {
+            core.OpenPort();  // reopened with new settings
+        }
+        EXPECT_EQ(core.m_bHold, 0);
+        BuildRead();
+        const size_t before = port.writes.size();
+        Tick();
+        EXPECT_EQ(port.writes.size(), before + 1);
+        port.Deliver(kReply27);
+        core.m_bReplyOk = 0;
+    }
+    // ResetLink, which the scheduler applies while the port is closed.
+    BuildRead();
+    Tick();
+    port.Deliver(Corrupt(kReply27));
+    ASSERT_EQ(core.m_bHold, 1);
+    core.ResetLink();
+    EXPECT_EQ(core.m_bHold, 0);
+}
+
+// ---------------------------------------------------------------------------
+// A write the port refuses (at once, or on its way out while the reply is
+// awaited) ends the request at once as failed: not a time-out, not a bad
+// reply, and the line is not held.
+
+struct WriteFailCase {
+    const char* name;
+    int nRefused;          // writes SetOutput refuses
+    int nFailBefore;       // the write error event comes before this tick; 0 never
+    bool bReplyFirst;      // the reply came (and was accepted) before the event
+    bool bFailed;          // m_bWriteFailed
+    int nEndTick;          // the tick before which the wait has ended
+};
+
+void PrintTo(const WriteFailCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteFail : public LinkTest, public ::testing::WithParamInterface<WriteFailCase> {};
+
+TEST_P(WriteFail, EndsTheRequestAtOnce)
+{
+    const WriteFailCase& c = GetParam();
+    Open();
+    port.nRefuseWrites = c.nRefused;
+    BuildRead();
+    Tick();
+    int nEnd = core.m_bWaiting == 0 ? 0 : -1;
+    for (int k = 1; k <= 5 && nEnd < 0; ++k) {
+        if (c.bReplyFirst && k == 1)
+            port.Deliver(kReply27);
+        if (k == c.nFailBefore)
+            port.FailWrite("Input/output error");
+        if (core.m_bWaiting == 0)
+            nEnd = k;
+        else
+            Tick();
+    }
+    EXPECT_EQ(nEnd, c.nEndTick);
+    EXPECT_EQ(core.m_bWriteFailed, c.bFailed ? 1 : 0);
+    EXPECT_EQ(core.m_bTimeout, 0);
+    EXPECT_EQ(core.m_bBadReply, 0);
+    EXPECT_EQ(core.m_bReplyOk, c.bFailed ? 0 : 1);
+    EXPECT_EQ(core.m_bHold, 0);
+    // The next frame goes out in the very next tick.
+    core.m_bReplyOk = 0;
+    BuildRead();
+    const size_t before = port.writes.size();
+    Tick();
+    EXPECT_EQ(port.writes.size(), before + 1);
+    EXPECT_EQ(core.m_bWriteFailed, 0) << "cleared by the next send";
+}
+
+const WriteFailCase kWriteFailCases[] = {
+    {"RefusedBySetOutput", 1, 0, false, true, 0},
+    {"WriteErrorWhileTheReplyIsAwaited", 0, 1, false, true, 1},
+    {"WriteErrorAfterTheReplyChangesNothing", 0, 1, true, false, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WriteFail, ::testing::ValuesIn(kWriteFailCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // ---------------------------------------------------------------------------
 // The time-out allows for the request's own time on the wire.

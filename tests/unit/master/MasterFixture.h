@@ -47,10 +47,14 @@ public:
     bool bFailOpen = false;
     int nOpenTries = 0;     // opens asked for
     std::string strError;   // what GetLastError says
+    int nRefuseWrites = 0;  // the next writes are refused
     std::vector<Sent> sent;
     // Stands in for the line where it returns a reply (without CRC; an empty
     // one: silence); nullopt lets the line answer.
     std::function<std::optional<Bytes>(const Bytes& request)> intercept;
+    // Told every request before the line answers it (to set a drive's knobs
+    // for this one reply).
+    std::function<void(const Bytes& request)> onRequest;
     Bytes input;
 
     // Delivers every piece due by ms, raising the receive event.
@@ -68,6 +72,20 @@ public:
                 m_onComm();
             }
         }
+    }
+    // The last write fails on its way out: the event comes between ticks.
+    void FailWrite()
+    {
+        strError = "COM1 (/dev/sim): writing to the port failed: Input/output error";
+        m_nCommEvent = COMM_EV_WRITE_ERROR;
+        if (m_onComm)
+            m_onComm();
+    }
+    // Bytes that arrive at ms whatever was sent (noise on the line).
+    void DeliverAt(int ms, const Bytes& bytes)
+    {
+        auto at = std::find_if(m_pending.begin(), m_pending.end(), [ms](const Pending& p) { return p.nAtMs > ms; });
+        m_pending.insert(at, {ms, bytes});
     }
     // Unplugs the adapter: the port closes by itself.
     static constexpr const char* kLostText = "COM1 (/dev/sim) was lost and has been closed: the device went away";
@@ -130,11 +148,18 @@ public:
         out.swap(input);
         return out;
     }
-    void SetOutput(const std::vector<uint8_t>& bytes) override
+    bool SetOutput(const std::vector<uint8_t>& bytes) override
     {
         if (!bOpen)
-            return;
+            return false;
+        if (nRefuseWrites > 0) {
+            --nRefuseWrites;
+            strError = "COM1 (/dev/sim): writing to the port failed: Input/output error";
+            return false;
+        }
         sent.push_back({nTick, bytes});
+        if (onRequest)
+            onRequest(bytes);
         drivesim::Reply reply;
         std::optional<Bytes> own = intercept ? intercept(bytes) : std::nullopt;
         if (own && !own->empty()) {
@@ -150,6 +175,7 @@ public:
                 at += drivesim::WireTimeMs(c.bytes.size(), m_settings.nBaud);
             m_pending.push_back({at, c.bytes});
         }
+        return true;
     }
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }

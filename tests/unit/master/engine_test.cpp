@@ -85,12 +85,17 @@ TEST(Engine, ResendRepeatsTheSameFrameUpToThreeTimes)
         std::string error;
         ASSERT_TRUE(drivesim::ParseKnob(c.knob, knob, error)) << error;
         sim->Knobs().Add(knob);
-        m.Ticks(3 * c.frames + 4);
+        m.Ticks(6 * c.frames + 4);
         int polls = 0;
         for (const auto& s : m.port.sent) {
             if (Reg(s.bytes) != 0x3210)
                 break;
             EXPECT_EQ(s.bytes, m.port.sent[0].bytes);
+            // After a bad reply the line is held: each resend goes out six
+            // ticks (twice the time-out) after the frame it repeats.
+            if (polls > 0) {
+                EXPECT_EQ(s.nTick, m.port.sent[static_cast<size_t>(polls) - 1].nTick + 6);
+            }
             ++polls;
             if (polls == c.frames)
                 break;
@@ -109,14 +114,61 @@ TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     sim->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
     m.AddListed("pump", 1, kQM25, false);
-    m.Ticks(6);
+    m.Ticks(7);
     ASSERT_GE(m.port.sent.size(), 2u);
     // Sent at tick 0, timed out at the end of tick 3, judged at tick 4; the
-    // scheduler takes the failure and sends the next poll at tick 5.
+    // scheduler takes the failure and builds the next poll at tick 5, which
+    // the line holds until twice the time-out has passed: it goes at tick 6.
     EXPECT_EQ(m.port.sent[0].nTick, 0);
-    EXPECT_EQ(m.port.sent[1].nTick, 5);
+    EXPECT_EQ(m.port.sent[1].nTick, 6);
     EXPECT_EQ(m.port.sent[1].bytes, m.port.sent[0].bytes);
     EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
+}
+
+TEST(Engine, FailedWriteEndsTheRequestWithoutCountingTheDriveSilent)
+{
+    // Refused by the port at once, or failing on its way out while the reply
+    // is awaited: the poll fails at once, is not sent again, the drive is
+    // not counted silent, and the failure is logged once per port opening.
+    const std::string kText = "COM1 (/dev/sim): writing to the port failed: Input/output error";
+    for (bool bLater : {false, true}) {
+        SCOPED_TRACE(bLater);
+        Master m;
+        m.AddSimDrive(1, kQM25);
+        m.AddListed("pump", 1, kQM25, false);
+        bool bMute = false;  // the frame never reaches the drive
+        m.port.intercept = [&](const Bytes&) -> std::optional<Bytes> {
+            return bMute ? std::optional<Bytes>(Bytes{}) : std::nullopt;
+        };
+        auto failOnce = [&] {
+            m.port.nRefuseWrites = bLater ? 0 : 1;
+            bMute = true;
+            m.Tick();
+            bMute = false;
+            if (bLater)
+                m.port.FailWrite();
+        };
+        failOnce();  // tick 0
+        EXPECT_EQ(m.core.m_bWaiting, 0);
+        EXPECT_EQ(m.core.m_bWriteFailed, 1);
+        EXPECT_EQ(m.core.m_bHold, 0);
+        // Judged at tick 1, taken by the scheduler at tick 2, which sends the
+        // next poll at once: no resend, no hold.
+        m.Ticks(2);
+        ASSERT_EQ(m.port.sent.size(), bLater ? 2u : 1u);
+        EXPECT_EQ(m.port.sent.back().nTick, 2);
+        EXPECT_EQ(m.host.CountLog(kText), 1);
+        m.Ticks(4);
+        failOnce();
+        m.Ticks(4);
+        EXPECT_EQ(m.host.CountLog(kText), 1) << "once per port opening";
+        EXPECT_TRUE(m.host.silent.empty());
+        // Once the port has been opened again, the next failure is logged again.
+        m.core.OpenPort();
+        failOnce();
+        EXPECT_EQ(m.host.CountLog(kText), 2);
+        EXPECT_TRUE(m.host.silent.empty());
+    }
 }
 
 TEST(Engine, UploadSplitsGroupsIntoReadsOf32)
