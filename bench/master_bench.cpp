@@ -6,14 +6,24 @@
 //     seconds, against the design minimum of two ticks per transaction;
 //   - the poll cycle (ticks between two polls of the same drive) with 1, 8
 //     and 32 drives listed;
-//   - the processor time of one tick with 32 drives listed.
+//   - the processor time of one tick with 32 drives listed;
+//   - of the real program (kestrav, offscreen, its benchmark hooks on, see
+//     src/program/BenchHooks.h) against the simulated line: the time from
+//     its start to its main window's first show event; its resident memory
+//     once it has scanned, listed and uploaded 32 drives of mixed series; its
+//     processor share over ten seconds of polling them with the first
+//     drive's first function group page open.
 //
-// Usage: master_bench [path to drivesim]   (default: the one built with it)
+// Usage: master_bench [path to drivesim [path to kestrav]]
+//        (default: the ones built with it)
 #include <time.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
@@ -21,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SimProcess.h"
@@ -219,6 +230,188 @@ void Polls(const QString& drivesim, std::vector<Row>& rows)
     }
 }
 
+// ---- the real program -------------------------------------------------------------
+
+long long MonotonicUs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000LL + ts.tv_nsec / 1000;
+}
+
+// kestrav as a child process with its benchmark stamps on stderr
+// ("kestrav-bench: WHAT T", T in CLOCK_MONOTONIC microseconds).
+class ProgramRun {
+public:
+    ProgramRun(const QString& program, const std::string& port, const QString& scan, int quitAfterMs)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KX_BENCH_STAMPS", "1");
+        if (!scan.isEmpty())
+            env.insert("KX_BENCH_SCAN", scan);
+        m_proc.setProcessEnvironment(env);
+        m_proc.setProgram(program);
+        m_proc.setArguments({"-platform", "offscreen", "--com", "COM1=" + QString::fromStdString(port),
+                             "--quit-after", QString::number(quitAfterMs)});
+        m_proc.setReadChannel(QProcess::StandardError);
+        m_proc.setStandardOutputFile(QProcess::nullDevice());
+        m_startUs = MonotonicUs();
+        m_proc.start();
+    }
+    ~ProgramRun()
+    {
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.terminate();
+            if (!m_proc.waitForFinished(5000)) {
+                m_proc.kill();
+                m_proc.waitForFinished(3000);
+            }
+        }
+    }
+
+    long long StartUs() const { return m_startUs; }
+    qint64 Pid() const { return m_proc.processId(); }
+
+    // Waits for the stamp that begins with what; its time, or -1 when the
+    // program ended or timeoutMs passed first.
+    long long WaitStamp(const std::string& what, int timeoutMs)
+    {
+        const std::string prefix = "kestrav-bench: " + what + " ";
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            while (m_proc.canReadLine()) {
+                const std::string line = m_proc.readLine().trimmed().toStdString();
+                if (line.rfind(prefix, 0) == 0)
+                    return std::atoll(line.c_str() + prefix.size());
+            }
+            if (clock.elapsed() >= timeoutMs || m_proc.state() == QProcess::NotRunning)
+                return -1;
+            m_proc.waitForReadyRead(100);
+        }
+    }
+
+    void WaitEnd(int timeoutMs) { m_proc.waitForFinished(timeoutMs); }
+
+private:
+    QProcess m_proc;
+    long long m_startUs = 0;
+};
+
+// A "Name:   N kB" field of /proc/PID/status, in kB (-1 when missing).
+long long StatusKb(qint64 pid, const char* name)
+{
+    QFile file(QString("/proc/%1/status").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(name) + ':';
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').front().toLongLong();
+    return -1;
+}
+
+// User and system processor time of process pid (all its threads), seconds.
+bool ProcessCpu(qint64 pid, double& user, double& system)
+{
+    QFile file(QString("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    // The command name in parentheses may hold blanks: count from its end.
+    const auto close = text.lastIndexOf(')');
+    if (close < 0)
+        return false;
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    // After the name: state is field 3, utime field 14, stime field 15.
+    if (fields.size() < 13)
+        return false;
+    const double hz = static_cast<double>(sysconf(_SC_CLK_TCK));
+    user = static_cast<double>(fields[11].toLongLong()) / hz;
+    system = static_cast<double>(fields[12].toLongLong()) / hz;
+    return true;
+}
+
+std::string Mib(long long kb)
+{
+    return Fixed(static_cast<double>(kb) / 1024.0, 1) + " MiB";
+}
+
+constexpr int kStartRuns = 3;
+constexpr int kDrives = 32;
+constexpr double kCpuWindowS = 10.0;
+
+// Start to main window shown, a few runs against the simulated line.
+void StartUp(const QString& program, const std::string& port, std::vector<Row>& rows)
+{
+    std::vector<double> secs;
+    for (int i = 0; i < kStartRuns; ++i) {
+        ProgramRun run(program, port, {}, 300);
+        const long long shown = run.WaitStamp("shown", 20000);
+        if (shown < 0) {
+            rows.push_back({"kestrav start to main window shown", "-", "-", "-", "no show stamp"});
+            return;
+        }
+        secs.push_back(static_cast<double>(shown - run.StartUs()) / 1e6);
+        run.WaitEnd(10000);
+    }
+    std::vector<double> sorted = secs;
+    std::sort(sorted.begin(), sorted.end());
+    std::string each;
+    for (double s : secs)
+        each += (each.empty() ? "" : ", ") + Fixed(s, 3);
+    rows.push_back({"kestrav start to main window shown", "-", Fixed(sorted[sorted.size() / 2], 3), "-",
+                    "median of " + Int(kStartRuns) + " runs (" + each + " s), offscreen"});
+}
+
+// 32 drives scanned, listed and uploaded; then polled with a group page open.
+void Program(const QString& drivesim, const QString& program, std::vector<Row>& rows)
+{
+    // Mixed series: QM25, QM150, QM250 in turn.
+    static const char* const kIdents[] = {"0x1101", "0x1103", "0x1104"};
+    SimProcess sim;
+    QStringList args = {"--baud", "9600"};
+    for (int a = 1; a <= kDrives; ++a)
+        args << "--drive" << QString::number(a) + ":" + kIdents[(a - 1) % 3];
+    if (!sim.Start(drivesim, args)) {
+        rows.push_back({"kestrav start to main window shown", "-", "-", "-", sim.Error()});
+        return;
+    }
+    StartUp(program, sim.Path(), rows);
+
+    const std::string drives = Int(kDrives) + " drives";
+    ProgramRun run(program, sim.Path(), "1," + QString::number(kDrives), 600000);
+    const long long shown = run.WaitStamp("shown", 20000);
+    const long long loaded = shown < 0 ? -1 : run.WaitStamp("loaded " + Int(kDrives) + " of " + Int(kDrives), 300000);
+    if (loaded < 0) {
+        rows.push_back({"kestrav RSS, " + drives + " uploaded", "-", "-", "-", "the uploads did not finish"});
+        return;
+    }
+    const long long rss = StatusKb(run.Pid(), "VmRSS");
+    const long long hwm = StatusKb(run.Pid(), "VmHWM");
+    rows.push_back({"kestrav RSS, " + drives + " uploaded", "-", Fixed(static_cast<double>(loaded - shown) / 1e6, 1),
+                    "-", "VmRSS " + Mib(rss) + ", peak VmHWM " + Mib(hwm) + "; seconds: shown to the last upload done"});
+
+    if (run.WaitStamp("group page", 20000) < 0) {
+        rows.push_back({"kestrav CPU, " + drives + " polled", "-", "-", "-", "the group page did not open"});
+        return;
+    }
+    double u0 = 0, s0 = 0, u1 = 0, s1 = 0;
+    const long long t0 = MonotonicUs();
+    const bool ok0 = ProcessCpu(run.Pid(), u0, s0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(kCpuWindowS * 1000)));
+    const bool ok1 = ProcessCpu(run.Pid(), u1, s1);
+    const double wall = static_cast<double>(MonotonicUs() - t0) / 1e6;
+    if (!ok0 || !ok1) {
+        rows.push_back({"kestrav CPU, " + drives + " polled", "-", "-", "-", "no /proc/PID/stat"});
+        return;
+    }
+    const double share = 100.0 * ((u1 - u0) + (s1 - s0)) / wall;
+    rows.push_back({"kestrav CPU, " + drives + " polled", "-", Fixed(wall, 1), "-",
+                    Fixed(share, 1) + " % of one core (user " + Fixed(u1 - u0, 2) + " s, system " +
+                        Fixed(s1 - s0, 2) + " s), group page open"});
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -229,10 +422,17 @@ int main(int argc, char** argv)
 #else
     QString drivesim;
 #endif
+#ifdef KX_PROGRAM
+    QString program = QStringLiteral(KX_PROGRAM);
+#else
+    QString program;
+#endif
     if (argc > 1)
         drivesim = QString::fromLocal8Bit(argv[1]);
-    if (drivesim.isEmpty()) {
-        std::fprintf(stderr, "usage: master_bench PATH-TO-DRIVESIM\n");
+    if (argc > 2)
+        program = QString::fromLocal8Bit(argv[2]);
+    if (drivesim.isEmpty() || program.isEmpty()) {
+        std::fprintf(stderr, "usage: master_bench PATH-TO-DRIVESIM PATH-TO-KESTRAV\n");
         return 2;
     }
 
@@ -240,6 +440,7 @@ int main(int argc, char** argv)
     Transfers(drivesim, "115200", false, rows);
     Transfers(drivesim, "9600", true, rows);
     Polls(drivesim, rows);
+    Program(drivesim, program, rows);
 
     const Row header{"measurement", "ticks", "seconds", "min ticks", "note"};
     size_t w[4] = {0, 0, 0, 0};

@@ -1,6 +1,7 @@
 // Start-up: the serial port map from the command line, the application object
 // and its main window. For runs without a display: --screenshot PATH saves the
 // main window to PATH a moment after it is shown, --quit-after MS ends the run.
+// The benchmark's hooks (BenchHooks.h) are read from the environment.
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchHooks.h"
 #include "app/ui/KestravApp.h"
 #include "app/ui/MainFrm.h"
 #include "link/PortMap.h"
@@ -105,11 +107,18 @@ int main(int argc, char** argv)
         if (bUsage) std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
+    BenchHookSettings bench;
+    if (!ReadBenchHooks(bench, error)) {
+        std::fprintf(stderr, "kestrav: %s\n", error.c_str());
+        return 2;
+    }
+    InstallBenchShowHook(app, bench);
 
     CKestravParts parts;
     CKestravApp theApp;
     if (!theApp.InitInstance(&parts)) return 1;
     CMainFrame* frame = theApp.GetMainWnd();
+    InstallBenchFrameHooks(*frame, bench);
 
     bool shotTaken = options.strScreenshot.isEmpty();
     int exitCode = 0;
