@@ -1,6 +1,9 @@
 // Request kinds and results of the Modbus master's transaction engine.
 #pragma once
 
+// Registers of one parameter-block write (a download block).
+inline constexpr int kWriteBlockMax = 9;
+
 // Request kinds, the index k into the engine's arrays.
 enum : int {
     ReadIdentity = 0,       // probe one slave address and identify the drive (bus scan)

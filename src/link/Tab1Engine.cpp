@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/MainFrameState.h"
+#include "app/SlaveAddress.h"
 #include "catalogue/StandInfo.h"
 #include "link/MasterHost.h"
 #include "link/Tab1Core.h"
@@ -29,7 +30,6 @@ constexpr int kMaxResends = 3;
 constexpr int kParamBlockMax = 32;   // registers of one parameter read
 constexpr int kWindowMax = 30;       // registers of the monitor window
 constexpr int kWaveBlockMax = 30;    // registers of one register-block read
-constexpr int kWriteBlockMax = 9;    // registers of one download block
 
 // Order in which kinds 1 to 8 are built and judged.
 constexpr int kOrder[] = {ReadControlBlock, ReadRegisterBlock, ReadMonitorWindow, ReadMonitor,
@@ -39,11 +39,6 @@ constexpr int kOrder[] = {ReadControlBlock, ReadRegisterBlock, ReadMonitorWindow
 int Word(const uint8_t* p)
 {
     return static_cast<int8_t>(p[0]) * 256 + p[1];
-}
-
-bool IsSlaveAddress(int address)
-{
-    return address >= 1 && address <= 247;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/MainFrameState.h"
+#include "app/SlaveAddress.h"
 #include "catalogue/StandInfo.h"
 #include "link/MasterHost.h"
 #include "link/Tab1Core.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kWriteBlockMax = 9;     // registers of one download block
 constexpr int kRefreshTicks = 50;     // a group refresh after more than this many ticks
 constexpr int kMaxTries = 3;          // control writes and uploads: tries before giving up
 // A given-up upload is asked for again once the drive has answered this many
@@ -655,7 +655,7 @@ void Tab1Core::ScanHandOver()
         return;
     scan.bScanRequest = 0;
     const int a = scan.nStartAddr + scan.nTried;
-    if (f.IsAddressInList(a) || a < 1 || a > 247) {
+    if (f.IsAddressInList(a) || !IsSlaveAddress(a)) {
         // Listed already, or no slave address at all: answered without a probe.
         scan.bNoReply = 1;
         return;
