@@ -63,21 +63,23 @@ enum : int {
     REPLY_WRITE = 2,
 };
 
-// The master's state, grouped by concern. Each group that a reset clears is
-// cleared as a whole (Tab1Core::Clear<Group>()), so no field can be missed;
-// the groups named "...Kept" hold what those resets leave alone.
-//
-//   reset                clears                                     keeps
-//   ResetLink            LinkTransaction, LinkHold, and what       LinkKept, EngineKept, FrameContent,
-//                        ResetEngineState clears                    FrameWire, SchedulerKept, PortWatch
-//   ResetEngineState     EngineRequests (all kinds), EngineCursors, the rest
-//                        FrameBinding, SchedulerVisit, OperationState
-//   ClearEngineRequests  EngineRequests but kind ReadIdentity's      kind ReadIdentity, EngineCursors,
-//                        entries, and m_bSendPending                FrameBinding, everything else
-//   EndHold              LinkHold
-//   EndOperation, CancelOperation, DropOperation: OperationState (the
-//                        busy flag, its drive and name, the write's phase)
-//   a new frame (BuildFrame): FrameContent
+// The master's state, grouped by concern into plain structs that Tab1Core
+// derives from (every field keeps its name). A reset clears whole groups
+// (Tab1Core::Clear<Group>()), so no field of a group can be missed; what a
+// reset keeps lives in groups it does not clear:
+//  - ResetLink: clears LinkTransaction and LinkHold, then ResetEngineState;
+//    keeps LinkKept (buffers, last outcome, timing), EngineKept (the probe's
+//    cursors, the block size, the write's word), FrameContent, FrameWire,
+//    SchedulerKept (upload and download cursors, the write, the parked wave
+//    read) and PortWatch.
+//  - ResetEngineState: clears EngineRequests (every kind), EngineCursors,
+//    FrameBinding, SchedulerVisit and OperationState.
+//  - ClearEngineRequests (a cancel): clears EngineRequests but the entries of
+//    kind ReadIdentity, which the scan owns, and m_bSendPending.
+//  - EndHold: clears LinkHold.
+//  - EndOperation, CancelOperation, DropOperation: clear OperationState (the
+//    busy flag, at most one is set, its drive and name, the write's phase).
+//  - a frame built for kinds 1-8 (BuildFrame): clears FrameContent.
 
 // Link: the transaction in progress.
 struct LinkTransaction {
@@ -206,11 +208,12 @@ struct SchedulerKept {
 };
 
 // Port watch (kept over link resets). A port lost or not openable is opened
-// again every Tab1Core::kReopenTicks ticks with the same settings, quietly:
+// again every kReopenTicks ticks with the same settings, quietly:
 // its failure is reported once, and again only after the port has been open
 // in between. A port closed with ClosePort (for the serial test terminal) is
 // not retried.
 struct PortWatch {
+    static constexpr int kReopenTicks = 40;  // ticks between two tries
     uint8_t m_bPortUp = 0;        // open at the last look, and not closed here since
     uint8_t m_bReopening = 0;     // lost or not openable: the master opens it again
     uint8_t m_bPortReported = 0;  // the failure was reported since the port was last open
@@ -319,8 +322,6 @@ public:
     void SetHost(IMasterHost* pHost) { m_pHost = pHost; }
     IMasterHost* m_pHost = nullptr;
 
-    static constexpr int kReopenTicks = 40;  // port watch: ticks between two tries
-
 private:
     // Clears one group of the state as a whole.
     template <typename Group>
@@ -346,6 +347,16 @@ private:
     void JudgeIdentity();
     void BuildFrame(ReqKind k);
     void JudgeFrame(ReqKind k);
+    // Part of BuildFrame: puts the frame of one kind for the drive; false
+    // when it cannot be built (the request then fails).
+    bool BuildMonitorRead(const CStandInfo& d);
+    bool BuildWindowRead(const CStandInfo& d);
+    bool BuildControlRead(const CStandInfo& d);
+    bool BuildParamsRead(const CStandInfo& d);
+    bool BuildControlWrite(const CStandInfo& d);
+    bool BuildParamWrite(const CStandInfo& d);
+    bool BuildParamsWrite(const CStandInfo& d);
+    bool BuildRegisterBlockRead(const CStandInfo& d);
     // Part of JudgeFrame: ends the request unless the transaction brought an
     // accepted reply to the frame built for it; true when it did (taken).
     bool TakeReply(ReqKind k);

@@ -250,112 +250,128 @@ void Tab1Core::BuildFrame(ReqKind k)
         EndRequest(k, ReqResult::Failed);
         return;
     }
-    MainFrameState* frame = m_pHost != nullptr ? &m_pHost->Frame() : nullptr;
-    const int addr = d.m_nAddress;
-
+    bool bBuilt = false;
     switch (k) {
-    case ReadMonitor:
-        m_nFrameCount = kMonitorWords;
-        PutRead(addr, kRegMonitor, kMonitorWords);
-        break;
-    case ReadMonitorWindow: {
-        // The window is cut at its group's end; it is stored from the flat
-        // index of its first parameter, both fixed now.
-        const int group = d.m_nWindowGroup;
-        const int index = d.m_nWindowIndex;
-        const int flat = d.GetFlatIndex(group, index);
-        const int count =
-            std::min({d.m_nWindowLength & 0xFF, kWindowMax, d.GetGroupSize(group) - index});
-        if (!d.IsParamInSet(group, index) || flat < 0 || count <= 0 ||
-            flat + count > CStandInfo::PARAM_VALUES) {
-            EndRequest(k, ReqResult::Failed);
-            return;
-        }
-        m_nFrameGroup = group;
-        m_nFrameIndex = index;
-        m_nFrameFlat = flat;
-        m_nFrameCount = count;
-        PutRead(addr, (group << 8) | index, count);
-        break;
+    case ReadMonitor: bBuilt = BuildMonitorRead(d); break;
+    case ReadMonitorWindow: bBuilt = BuildWindowRead(d); break;
+    case ReadControlBlock: bBuilt = BuildControlRead(d); break;
+    case ReadParams: bBuilt = BuildParamsRead(d); break;
+    case WriteControl: bBuilt = BuildControlWrite(d); break;
+    case WriteParam: bBuilt = BuildParamWrite(d); break;
+    case WriteParams: bBuilt = BuildParamsWrite(d); break;
+    case ReadRegisterBlock: bBuilt = BuildRegisterBlockRead(d); break;
+    default: break;
     }
-    case ReadControlBlock:
-        m_nFrameCount = kControlWords;
-        PutRead(addr, kRegControl, kControlWords);
-        break;
-    case ReadParams: {
-        const int count = std::min(m_nEnd - m_nIndex, kParamBlockMax);
-        if (count <= 0 || !d.IsParamInSet(m_nGroup, m_nIndex) ||
-            !d.IsParamInSet(m_nGroup, m_nIndex + count - 1)) {
-            EndRequest(k, ReqResult::Failed);
-            return;
-        }
-        m_nFrameGroup = m_nGroup;
-        m_nFrameIndex = m_nIndex;
-        m_nFrameCount = count;
-        PutRead(addr, (m_nGroup << 8) | m_nIndex, count);
-        break;
-    }
-    case WriteControl:
-        if (m_bSaveFrame == 1) {
-            const int one = 1;
-            m_bFrameSave = 1;
-            m_nFrameCount = 1;
-            PutWrite(addr, kRegSave, &one, 1);
-        } else {
-            m_nFrameCommand = d.m_nControl[0];
-            m_nFrameCount = kControlWriteWords;
-            PutWrite(addr, kRegControl, d.m_nControl, kControlWriteWords);
-        }
-        break;
-    case WriteParam:
-        if (!d.IsParamInSet(m_nGroup, m_nIndex)) {
-            EndRequest(k, ReqResult::Failed);
-            return;
-        }
-        m_nFrameGroup = m_nGroup;
-        m_nFrameIndex = m_nIndex;
-        m_nFrameCount = 1;
-        PutWrite(addr, (m_nGroup << 8) | m_nIndex, &m_nWriteWord, 1);
-        break;
-    case WriteParams: {
-        if (m_nBlock < 1 || m_nBlock > kWriteBlockMax || !d.IsParamInSet(m_nGroup, m_nIndex) ||
-            !d.IsParamInSet(m_nGroup, m_nIndex + m_nBlock - 1)) {
-            EndRequest(k, ReqResult::Failed);
-            return;
-        }
-        int words[kWriteBlockMax] = {};
-        for (int j = 0; j < m_nBlock; ++j)
-            words[j] = d.GetParam(m_nGroup, m_nIndex + j);
-        m_nFrameGroup = m_nGroup;
-        m_nFrameIndex = m_nIndex;
-        m_nFrameCount = m_nBlock;
-        PutWrite(addr, (m_nGroup << 8) | m_nIndex, words, m_nBlock);
-        break;
-    }
-    case ReadRegisterBlock: {
-        if (frame == nullptr) {
-            EndRequest(k, ReqResult::Failed);
-            return;
-        }
-        const int length = std::clamp(frame->m_nWaveLength, 0, MainFrameState::WAVE_REGS);
-        const int done = frame->m_nWaveDone;
-        const int count = std::min(length - done, kWaveBlockMax);
-        if (done < 0 || count <= 0) {
-            EndRequest(k, ReqResult::Failed);
-            return;
-        }
-        m_nFrameIndex = done;
-        m_nFrameCount = count;
-        PutRead(addr, (frame->m_nWaveAddress + done) & 0xFFFF, count);
-        break;
-    }
-    default:
+    if (!bBuilt) {
         EndRequest(k, ReqResult::Failed);
         return;
     }
     m_nResult[k] = ReqResult::Active;
     if (m_pHost != nullptr)
         m_pHost->OnDriveAsked(d);
+}
+
+bool Tab1Core::BuildMonitorRead(const CStandInfo& d)
+{
+    m_nFrameCount = kMonitorWords;
+    PutRead(d.m_nAddress, kRegMonitor, kMonitorWords);
+    return true;
+}
+
+bool Tab1Core::BuildWindowRead(const CStandInfo& d)
+{
+    // The window is cut at its group's end; it is stored from the flat
+    // index of its first parameter, both fixed now.
+    const int group = d.m_nWindowGroup;
+    const int index = d.m_nWindowIndex;
+    const int flat = d.GetFlatIndex(group, index);
+    const int count = std::min({d.m_nWindowLength & 0xFF, kWindowMax, d.GetGroupSize(group) - index});
+    if (!d.IsParamInSet(group, index) || flat < 0 || count <= 0 ||
+        flat + count > CStandInfo::PARAM_VALUES)
+        return false;
+    m_nFrameGroup = group;
+    m_nFrameIndex = index;
+    m_nFrameFlat = flat;
+    m_nFrameCount = count;
+    PutRead(d.m_nAddress, (group << 8) | index, count);
+    return true;
+}
+
+bool Tab1Core::BuildControlRead(const CStandInfo& d)
+{
+    m_nFrameCount = kControlWords;
+    PutRead(d.m_nAddress, kRegControl, kControlWords);
+    return true;
+}
+
+bool Tab1Core::BuildParamsRead(const CStandInfo& d)
+{
+    const int count = std::min(m_nEnd - m_nIndex, kParamBlockMax);
+    if (count <= 0 || !d.IsParamInSet(m_nGroup, m_nIndex) ||
+        !d.IsParamInSet(m_nGroup, m_nIndex + count - 1))
+        return false;
+    m_nFrameGroup = m_nGroup;
+    m_nFrameIndex = m_nIndex;
+    m_nFrameCount = count;
+    PutRead(d.m_nAddress, (m_nGroup << 8) | m_nIndex, count);
+    return true;
+}
+
+bool Tab1Core::BuildControlWrite(const CStandInfo& d)
+{
+    if (m_bSaveFrame == 1) {
+        const int one = 1;
+        m_bFrameSave = 1;
+        m_nFrameCount = 1;
+        PutWrite(d.m_nAddress, kRegSave, &one, 1);
+    } else {
+        m_nFrameCommand = d.m_nControl[0];
+        m_nFrameCount = kControlWriteWords;
+        PutWrite(d.m_nAddress, kRegControl, d.m_nControl, kControlWriteWords);
+    }
+    return true;
+}
+
+bool Tab1Core::BuildParamWrite(const CStandInfo& d)
+{
+    if (!d.IsParamInSet(m_nGroup, m_nIndex))
+        return false;
+    m_nFrameGroup = m_nGroup;
+    m_nFrameIndex = m_nIndex;
+    m_nFrameCount = 1;
+    PutWrite(d.m_nAddress, (m_nGroup << 8) | m_nIndex, &m_nWriteWord, 1);
+    return true;
+}
+
+bool Tab1Core::BuildParamsWrite(const CStandInfo& d)
+{
+    if (m_nBlock < 1 || m_nBlock > kWriteBlockMax || !d.IsParamInSet(m_nGroup, m_nIndex) ||
+        !d.IsParamInSet(m_nGroup, m_nIndex + m_nBlock - 1))
+        return false;
+    int words[kWriteBlockMax] = {};
+    for (int j = 0; j < m_nBlock; ++j)
+        words[j] = d.GetParam(m_nGroup, m_nIndex + j);
+    m_nFrameGroup = m_nGroup;
+    m_nFrameIndex = m_nIndex;
+    m_nFrameCount = m_nBlock;
+    PutWrite(d.m_nAddress, (m_nGroup << 8) | m_nIndex, words, m_nBlock);
+    return true;
+}
+
+bool Tab1Core::BuildRegisterBlockRead(const CStandInfo& d)
+{
+    if (m_pHost == nullptr)
+        return false;
+    const MainFrameState& frame = m_pHost->Frame();
+    const int length = std::clamp(frame.m_nWaveLength, 0, MainFrameState::WAVE_REGS);
+    const int done = frame.m_nWaveDone;
+    const int count = std::min(length - done, kWaveBlockMax);
+    if (done < 0 || count <= 0)
+        return false;
+    m_nFrameIndex = done;
+    m_nFrameCount = count;
+    PutRead(d.m_nAddress, (frame.m_nWaveAddress + done) & 0xFFFF, count);
+    return true;
 }
 
 void Tab1Core::JudgeFrame(ReqKind k)
