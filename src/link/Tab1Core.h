@@ -396,6 +396,8 @@ private:
     };
     static const OperationRow kOperations[kOps];
     static const OperationRow& Row(Op op) { return kOperations[static_cast<int>(op)]; }
+    // The table's rows stand in the order of Op (checked when compiled).
+    static constexpr bool RowsInOrder();
 
     bool SchedulePass();
     // The busy operation's row, or nullptr.

@@ -32,7 +32,7 @@ constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 // of its drive from the list does: a cancel logs the drive's name + " removed
 // from the list, " + name + " cancelled."; both free the wave page's busy flag
 // where freesWave says so.
-const Tab1Core::OperationRow Tab1Core::kOperations[kOps] = {
+constexpr Tab1Core::OperationRow Tab1Core::kOperations[kOps] = {
     // op, record's request byte, busy flag, kind, kind reading back, name,
     // start, finish, freesWave, drop, drop's log text
     {Op::Poll, &CStandInfo::m_bReqMonitor, &OperationState::m_bPolling, ReadMonitor, ReadMonitor,
@@ -68,8 +68,18 @@ const Tab1Core::OperationRow Tab1Core::kOperations[kOps] = {
      " parameters inputting operation stopped: the serial port was closed."},
 };
 
+// Each row stands at the place of its operation.
+constexpr bool Tab1Core::RowsInOrder()
+{
+    for (int i = 0; i < kOps; ++i)
+        if (kOperations[i].op != static_cast<Op>(i))
+            return false;
+    return true;
+}
+
 const Tab1Core::OperationRow* Tab1Core::BusyOperation() const
 {
+    static_assert(RowsInOrder());
     for (const OperationRow& row : kOperations)
         if (this->*row.busy == 1)
             return &row;
