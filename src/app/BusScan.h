@@ -13,6 +13,7 @@
 
 #include "app/MainFrameState.h"
 #include "app/Recorder.h"
+#include "app/SlaveAddress.h"
 #include "app/SupervisionHost.h"
 
 // Texts of the scan and of the wizard's pages.
@@ -29,9 +30,7 @@ inline constexpr const char* kNameEmptyText = "the name can not be empty, please
 inline constexpr const char* kNoRecordFileText = "please set datas saving document!";
 inline constexpr const char* kNoteCaption = "note";
 
-// Slave addresses a scan may probe.
-inline constexpr int kFirstSlaveAddress = 1;
-inline constexpr int kLastSlaveAddress = 247;
+// Slave addresses a scan may probe: kFirstSlaveAddress to kLastSlaveAddress.
 
 // What Next on the first page leads to.
 enum class ScanStart {

@@ -1,8 +1,15 @@
-// Request kinds and results of the Modbus master's transaction engine.
+// Request kinds and results of the Modbus master's transaction engine, and
+// the scheduler's operations.
 #pragma once
 
-// Request kinds, the index k into the engine's arrays.
-enum : int {
+#include <cstddef>
+
+// Registers of one parameter-block write (a download block).
+inline constexpr int kWriteBlockMax = 9;
+
+// Request kinds, the index into the engine's per-kind arrays (KindArray).
+enum class ReqKind : int {
+    None = -1,              // no frame built yet (never an index)
     ReadIdentity = 0,       // probe one slave address and identify the drive (bus scan)
     ReadMonitor = 1,        // read the monitor block
     ReadMonitorWindow = 2,  // read the drive's chosen window of parameters
@@ -12,16 +19,40 @@ enum : int {
     WriteParam = 6,         // write one parameter
     WriteParams = 7,        // write one block of parameters (download)
     ReadRegisterBlock = 8,  // read a block of any registers for the wave page, in blocks
-    REQ_KINDS = 9,
 };
+inline constexpr int kReqKinds = 9;
 
 // Result of a request kind.
-enum : int {
-    REQ_IDLE = 0,
-    REQ_ACTIVE = 1,  // frame built, outcome not yet judged
-    REQ_DONE = 2,    // ended with an accepted reply (normal or exception)
-    REQ_FAILED = 3,
+enum class ReqResult : int {
+    Idle = 0,
+    Active = 1,  // frame built, outcome not yet judged
+    Done = 2,    // ended with an accepted reply (normal or exception)
+    Failed = 3,
 };
+
+// One value per request kind, indexed only by a ReqKind.
+template <typename T>
+struct KindArray {
+    T v[kReqKinds] = {};
+    T& operator[](ReqKind k) { return v[static_cast<std::size_t>(k)]; }
+    const T& operator[](ReqKind k) const { return v[static_cast<std::size_t>(k)]; }
+};
+
+// Operations of the scheduler's visit of one drive, in priority order. The
+// EEPROM save is an operation of its own after the single-parameter write.
+enum class Op : int {
+    Poll = 0,
+    Window,
+    RegisterBlock,
+    WriteControl,
+    WriteParam,
+    SaveEeprom,
+    ReadControl,
+    Upload,
+    RefreshGroup,
+    Download,
+};
+inline constexpr int kOps = 10;
 
 // A block of a parameter read that the drive refused with an exception reply.
 struct RefusedBlock {

@@ -82,13 +82,7 @@ void Tab1Core::ClosePort()
 
 void Tab1Core::ResetLink()
 {
-    m_nReplyLen = 0;
-    m_nReplyKind = REPLY_LENGTH_ONLY;
-    m_nWaitTicks = 0;
-    m_bSendPending = 0;
-    m_bWaiting = 0;
-    m_bReplyOk = 0;
-    m_nRefreshTicks = 0;
+    Clear<LinkTransaction>();
     EndHold();
     ResetEngineState();
 }
@@ -116,9 +110,7 @@ void Tab1Core::StartHold(int nQuietTicks)
 
 void Tab1Core::EndHold()
 {
-    m_bHold = 0;
-    m_nQuietTicks = 0;
-    m_nHeldTicks = 0;
+    Clear<LinkHold>();
 }
 
 bool Tab1Core::KeepHold()

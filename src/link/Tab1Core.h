@@ -63,10 +63,181 @@ enum : int {
     REPLY_WRITE = 2,
 };
 
-class Tab1Core {
-public:
+// The master's state, grouped by concern into plain structs that Tab1Core
+// derives from (every field keeps its name). A reset clears whole groups
+// (Tab1Core::Clear<Group>()), so no field of a group can be missed; what a
+// reset keeps lives in groups it does not clear:
+//  - ResetLink: clears LinkTransaction and LinkHold, then ResetEngineState;
+//    keeps LinkKept (buffers, last outcome, timing), EngineKept (the probe's
+//    cursors, the block size, the write's word), FrameContent, FrameWire,
+//    SchedulerKept (upload and download cursors, the write, the parked wave
+//    read) and PortWatch.
+//  - ResetEngineState: clears EngineRequests (every kind), EngineCursors,
+//    FrameBinding, SchedulerVisit and OperationState.
+//  - ClearEngineRequests (a cancel): clears EngineRequests but the entries of
+//    kind ReadIdentity, which the scan owns, and m_bSendPending.
+//  - EndHold: clears LinkHold.
+//  - EndOperation, CancelOperation, DropOperation: clear OperationState (the
+//    busy flag, at most one is set, its drive and name, the write's phase).
+//  - a frame built for kinds 1-8 (BuildFrame): clears FrameContent.
+
+// Link: the transaction in progress.
+struct LinkTransaction {
+    int m_nReplyLen = 0;         // length of the normal reply the frame asks for
+    int m_nReplyKind = 0;        // REPLY_READ or REPLY_WRITE (see Tab1Core)
+    uint8_t m_bSendPending = 0;  // a frame waits in m_TxBuf
+    uint8_t m_bWaiting = 0;      // the frame was sent, its reply is awaited
+    int m_nWaitTicks = 0;        // ticks since the frame was sent
+    uint8_t m_bReplyOk = 0;      // accepted and not yet taken
+};
+
+// Link: the line hold (see Tab1Core).
+struct LinkHold {
+    uint8_t m_bHold = 0;  // the line is held
+    int m_nQuietTicks = 0;  // ticks since bytes were last seen, while held
+    int m_nHeldTicks = 0;   // ticks the pending frame has been held
+};
+
+// Link: buffers, the last outcome and the timing of the last frame sent;
+// kept over link resets.
+struct LinkKept {
     static constexpr int kTxBufSize = 32;
     static constexpr int kRxBufSize = 128;
+    uint8_t m_TxBuf[kTxBufSize] = {};  // the request frame to send
+    int m_nTxLen = 0;                  // bytes of it
+    uint8_t m_RxBuf[kRxBufSize] = {};  // the received reply, first byte at 0
+    int m_nRxLen = 0;                  // bytes of it
+    int m_nLastInCount = 0;            // waiting bytes seen at the previous tick
+    int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks
+    int m_nRxTicks = 0;                // ticks since the first reply bytes were seen
+    int m_nRxLimitTicks = 0;           // ticks the rest of the reply may take
+    uint8_t m_bBadReply = 0;           // the last reply failed the check
+    uint8_t m_bTimeout = 0;            // no byte of a reply arrived in time
+    uint8_t m_bWriteFailed = 0;        // the port refused the frame
+    uint8_t m_bRepeat = 0;             // the frame in m_TxBuf repeats one sent before
+    int m_nSentTicks = 0;              // ticks since the last frame was sent
+};
+
+// Engine: the requests per kind and what they are bound to.
+struct EngineRequests {
+    KindArray<uint8_t> m_bRequest;       // 1 = build this kind's frame when the line is free
+    KindArray<ReqResult> m_nResult;      // Idle .. Failed per kind
+    KindArray<int> m_nException;         // exception code of the reply that ended the kind; 0 = normal
+    CStandInfo* m_pTarget = nullptr;     // the record kinds 1-8 address, the operation's
+    int m_nRetry = 0;                    // resends made for the current frame, 0 to 3
+    uint8_t m_bResend = 0;               // the next build of m_nFrameKind repeats the frame as it stands
+    uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
+    std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started
+};
+
+// Engine: the register cursors of the operation.
+struct EngineCursors {
+    int m_nTarget = 0;  // list index of the drive kinds 1-8 address
+    int m_nGroup = 0;   // parameter register: group (high byte)
+    int m_nIndex = 0;   // and index (low byte)
+    int m_nEnd = 0;     // ReadParams: end index (exclusive) of the group
+};
+
+// Engine: cursors kept over every reset (each is set before it is used).
+struct EngineKept {
+    int m_nProbeAddr = 0;  // slave address ReadIdentity probes
+    int m_nProbeStep = 0;  // step 0, 1 or 2 of ReadIdentity
+    int m_nBlock = 0;      // WriteParams: registers in the block, 1 to kWriteBlockMax
+    int m_nWriteWord = 0;  // WriteParam: the raw value
+};
+
+// The frame last built: which kind and drive it was built for.
+struct FrameBinding {
+    ReqKind m_nFrameKind = ReqKind::None;
+    CStandInfo* m_pFrameDrive = nullptr;
+};
+
+// The frame last built: what its reply is stored against, fixed when built.
+struct FrameContent {
+    int m_nFrameGroup = 0;
+    int m_nFrameIndex = 0;     // first parameter index, or first m_nWave index
+    int m_nFrameCount = 0;     // registers
+    int m_nFrameFlat = 0;      // monitor window: flat index of its first parameter
+    int m_nFrameCommand = 0;   // WriteControl: the command word sent
+    uint8_t m_bFrameSave = 0;  // WriteControl: the frame is the EEPROM save
+};
+
+// The frame last built: its lengths, for a resend.
+struct FrameWire {
+    int m_nFrameTxLen = 0;
+    int m_nFrameReplyLen = 0;
+    int m_nFrameReplyKind = 0;
+};
+
+// Scheduler: the visit's cursor and counters.
+struct SchedulerVisit {
+    int m_nPoll = 0;          // round-robin cursor: list index of the drive being visited
+    uint8_t m_bProbing = 0;   // the scan's probe is out
+    int m_nLeftOut = 0;       // download: values left out as never read
+    int m_nRefreshTicks = 0;  // ticks counted for the group refresh
+};
+
+// Scheduler: the busy operation (at most one flag is set).
+struct OperationState {
+    uint8_t m_bPolling = 0;
+    uint8_t m_bReadingWindow = 0;
+    uint8_t m_bExtracting = 0;
+    uint8_t m_bWritingControl = 0;
+    uint8_t m_bWritingParam = 0;
+    uint8_t m_bSavingEeprom = 0;
+    uint8_t m_bReadingControl = 0;
+    uint8_t m_bUploading = 0;
+    uint8_t m_bRefreshingGroup = 0;
+    uint8_t m_bDownloading = 0;
+    CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
+    std::string m_strOpName;           // its name when the operation started
+    int m_nWritePhase = 0;             // parameter write: 0 writing, 1 reading the parameter back
+};
+
+// Scheduler: kept over link resets.
+struct SchedulerKept {
+    int m_nUpGroup = 0;    // group cursor of the upload and of the group refresh
+    int m_nDownGroup = 0;  // group and index cursor of the download
+    int m_nDownIndex = 0;
+    ParamWrite m_CurWrite;  // the single-parameter write being sent
+    // A register-block read taken by an idle visit and parked on its drive
+    // (the record's request raised, the read not yet started); kept over
+    // link resets, as the record's request is.
+    CStandInfo* m_pWaveDrive = nullptr;
+    std::string m_strWaveName;
+};
+
+// Port watch (kept over link resets). A port lost or not openable is opened
+// again every kReopenTicks ticks with the same settings, quietly:
+// its failure is reported once, and again only after the port has been open
+// in between. A port closed with ClosePort (for the serial test terminal) is
+// not retried.
+struct PortWatch {
+    static constexpr int kReopenTicks = 40;  // ticks between two tries
+    uint8_t m_bPortUp = 0;        // open at the last look, and not closed here since
+    uint8_t m_bReopening = 0;     // lost or not openable: the master opens it again
+    uint8_t m_bPortReported = 0;  // the failure was reported since the port was last open
+    uint8_t m_bQuietOpen = 0;     // the open in progress is the master's own retry
+    int m_nReopenTicks = 0;       // ticks since the last try
+    std::vector<std::string> m_PendingLog;  // log lines told before there was a host
+    uint8_t m_bWriteFailLogged = 0;  // a failed write was logged since the port opened
+    uint8_t m_bTerminalHold = 0;     // the serial test terminal holds the port
+};
+
+class Tab1Core : public LinkTransaction,
+                 public LinkHold,
+                 public LinkKept,
+                 public EngineRequests,
+                 public EngineCursors,
+                 public EngineKept,
+                 public FrameBinding,
+                 public FrameContent,
+                 public FrameWire,
+                 public SchedulerVisit,
+                 public OperationState,
+                 public SchedulerKept,
+                 public PortWatch {
+public:
     static constexpr int kExceptionLen = 5;
     static constexpr int kTickMs = 50;
     // Follows the reason when the port was lost or could not be opened.
@@ -140,35 +311,9 @@ public:
     // The value texts last handed to the sink, by row ("" before the first).
     const std::string& InfoText(int row) const { return m_strInfo[static_cast<size_t>(row)]; }
 
-    // ---- Link fields ----
+    // ---- Link ----
     ISerialControl& m_comm;
     const CommSetting& m_CommSet;
-
-    uint8_t m_TxBuf[kTxBufSize] = {};  // the request frame to send
-    int m_nTxLen = 0;                  // bytes of it
-    int m_nReplyLen = 0;               // length of the normal reply it asks for
-    int m_nReplyKind = 0;              // REPLY_READ or REPLY_WRITE (see above)
-    uint8_t m_bSendPending = 0;        // a frame waits in m_TxBuf
-    uint8_t m_bWaiting = 0;            // the frame was sent, its reply is awaited
-    int m_nWaitTicks = 0;              // ticks since the frame was sent
-    int m_nLastInCount = 0;            // waiting bytes seen at the previous tick
-    int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks
-    int m_nRxTicks = 0;                // ticks since the first reply bytes were seen
-    int m_nRxLimitTicks = 0;           // ticks the rest of the reply may take
-    uint8_t m_RxBuf[kRxBufSize] = {};  // the received reply, first byte at 0
-    int m_nRxLen = 0;                  // bytes of it
-    uint8_t m_bReplyOk = 0;            // accepted and not yet taken
-    uint8_t m_bBadReply = 0;           // the last reply failed the check
-    uint8_t m_bTimeout = 0;            // no byte of a reply arrived in time
-    uint8_t m_bWriteFailed = 0;        // the port refused the frame (see above)
-    uint8_t m_bRepeat = 0;             // the frame in m_TxBuf repeats one sent before
-    uint8_t m_bHold = 0;               // the line is held (see above)
-    int m_nSentTicks = 0;              // ticks since the last frame was sent
-    int m_nQuietTicks = 0;             // ticks since bytes were last seen, while held
-    int m_nHeldTicks = 0;              // ticks the pending frame has been held
-    uint8_t m_bWriteFailLogged = 0;    // a failed write was logged since the port opened
-    int m_nRefreshTicks = 0;           // ticks counted for the group refresh
-    uint8_t m_bTerminalHold = 0;       // the serial test terminal holds the port
 
     // ---- Modbus master: transaction engine (Tab1Engine.cpp) and request
     // scheduler (Tab1Scheduler.cpp) ----
@@ -177,77 +322,14 @@ public:
     void SetHost(IMasterHost* pHost) { m_pHost = pHost; }
     IMasterHost* m_pHost = nullptr;
 
-    // Engine fields.
-    uint8_t m_bRequest[REQ_KINDS] = {};  // 1 = build this kind's frame when the line is free
-    int m_nResult[REQ_KINDS] = {};       // REQ_IDLE .. REQ_FAILED per kind
-    int m_nException[REQ_KINDS] = {};    // exception code of the reply that ended the kind; 0 = normal
-    int m_nTarget = 0;                   // list index of the drive kinds 1-8 address
-    CStandInfo* m_pTarget = nullptr;     // and its record, which the operation is bound to
-    int m_nProbeAddr = 0;                // slave address ReadIdentity probes
-    int m_nProbeStep = 0;                // step 0, 1 or 2 of ReadIdentity
-    int m_nGroup = 0;                    // parameter register: group (high byte)
-    int m_nIndex = 0;                    // and index (low byte)
-    int m_nEnd = 0;                      // ReadParams: end index (exclusive) of the group
-    int m_nBlock = 0;                    // WriteParams: registers in the block, 1 to 9
-    int m_nRetry = 0;                    // resends made for the current frame, 0 to 3
-    int m_nWriteWord = 0;                // WriteParam: the raw value
-    uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
-    std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started
-    // The frame last built and what its reply is stored against, fixed when built.
-    int m_nFrameKind = -1;
-    CStandInfo* m_pFrameDrive = nullptr;
-    int m_nFrameGroup = 0;
-    int m_nFrameIndex = 0;  // first parameter index, or first m_nWave index
-    int m_nFrameCount = 0;  // registers
-    int m_nFrameFlat = 0;   // monitor window: flat index of its first parameter
-    int m_nFrameCommand = 0;  // WriteControl: the command word sent
-    uint8_t m_bFrameSave = 0; // WriteControl: the frame is the EEPROM save
-    int m_nFrameTxLen = 0;
-    int m_nFrameReplyLen = 0;
-    int m_nFrameReplyKind = 0;
-    uint8_t m_bResend = 0;  // the next build of m_nFrameKind repeats the frame as it stands
-
-    // Scheduler fields.
-    int m_nPoll = 0;  // round-robin cursor: list index of the drive being visited
-    uint8_t m_bProbing = 0;
-    uint8_t m_bPolling = 0;
-    uint8_t m_bReadingWindow = 0;
-    uint8_t m_bExtracting = 0;
-    uint8_t m_bWritingControl = 0;
-    uint8_t m_bWritingParam = 0;
-    uint8_t m_bSavingEeprom = 0;
-    uint8_t m_bReadingControl = 0;
-    uint8_t m_bUploading = 0;
-    uint8_t m_bRefreshingGroup = 0;
-    uint8_t m_bDownloading = 0;
-    int m_nUpGroup = 0;    // group cursor of the upload and of the group refresh
-    int m_nDownGroup = 0;  // group and index cursor of the download
-    int m_nDownIndex = 0;
-    CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
-    std::string m_strOpName;           // its name when the operation started
-    ParamWrite m_CurWrite;             // the single-parameter write being sent
-    int m_nWritePhase = 0;             // 0 writing, 1 reading the parameter back
-    int m_nLeftOut = 0;                // download: values left out as never read
-    // A register-block read taken by an idle visit and parked on its drive
-    // (the record's request raised, the read not yet started); kept over
-    // link resets, as the record's request is.
-    CStandInfo* m_pWaveDrive = nullptr;
-    std::string m_strWaveName;
-
-    // Port watch (kept over link resets). A port lost or not openable is
-    // opened again every kReopenTicks ticks with the same settings, quietly:
-    // its failure is reported once, and again only after the port has been
-    // open in between. A port closed with ClosePort (for the serial test
-    // terminal) is not retried.
-    static constexpr int kReopenTicks = 40;
-    uint8_t m_bPortUp = 0;        // open at the last look, and not closed here since
-    uint8_t m_bReopening = 0;     // lost or not openable: the master opens it again
-    uint8_t m_bPortReported = 0;  // the failure was reported since the port was last open
-    uint8_t m_bQuietOpen = 0;     // the open in progress is the master's own retry
-    int m_nReopenTicks = 0;       // ticks since the last try
-    std::vector<std::string> m_PendingLog;  // log lines told before there was a host
-
 private:
+    // Clears one group of the state as a whole.
+    template <typename Group>
+    void Clear()
+    {
+        static_cast<Group&>(*this) = Group{};
+    }
+
     // Defined with the information list, the scheduler and the engine.
     void RefreshInfoList();
     void ScheduleRequests();
@@ -257,26 +339,96 @@ private:
 
     // Engine (Tab1Engine.cpp).
     bool IsLineIdle() const;
-    void EndRequest(int k, int nResult);
+    void EndRequest(ReqKind k, ReqResult nResult);
     void PutFrame(int nLen, int nReplyLen, int nReplyKind);
     void PutRead(int nAddress, int nRegister, int nCount);
     void PutWrite(int nAddress, int nRegister, const int* pWords, int nCount);
     void BuildIdentityStep(int nStep);
     void JudgeIdentity();
-    void BuildFrame(int k);
-    void JudgeFrame(int k);
+    void BuildFrame(ReqKind k);
+    void JudgeFrame(ReqKind k);
+    // Part of BuildFrame: puts the frame of one kind for the drive; false
+    // when it cannot be built (the request then fails).
+    bool BuildMonitorRead(const CStandInfo& d);
+    bool BuildWindowRead(const CStandInfo& d);
+    bool BuildControlRead(const CStandInfo& d);
+    bool BuildParamsRead(const CStandInfo& d);
+    bool BuildControlWrite(const CStandInfo& d);
+    bool BuildParamWrite(const CStandInfo& d);
+    bool BuildParamsWrite(const CStandInfo& d);
+    bool BuildRegisterBlockRead(const CStandInfo& d);
+    // Part of JudgeFrame: ends the request unless the transaction brought an
+    // accepted reply to the frame built for it; true when it did (taken).
+    bool TakeReply(ReqKind k);
+    // Part of JudgeFrame: stores an accepted reply (words: its first word),
+    // one function per kind.
+    void StoreMonitor(CStandInfo& d, bool bException, const uint8_t* words);
+    void StoreWindow(CStandInfo& d, bool bException, const uint8_t* words);
+    void StoreControlBlock(CStandInfo& d, bool bException, const uint8_t* words);
+    void StoreParams(CStandInfo& d, bool bException, const uint8_t* words);
+    void StoreRegisterBlock(bool bException, const uint8_t* words);
+
     // Scheduler (Tab1Scheduler.cpp).
+    // What closing the port does to a busy operation whose drive is still
+    // listed (a drop); the wave page's flag is freed by its own column.
+    enum class DropRule {
+        Nothing,     // ends with the operation
+        AskAgain,    // the record's request is raised again
+        ParamWrite,  // writing: asked again; reading back: the value marked unread
+    };
+    // One operation of the visit: the row of kOperations.
+    struct OperationRow {
+        Op op;
+        uint8_t CStandInfo::*request;   // the record's request byte that starts it
+        uint8_t OperationState::*busy;  // set while it runs
+        ReqKind kind;                   // the request kind it sends
+        ReqKind readBackKind;           // its kind in phase 1 (m_nWritePhase)
+        const char* name;               // in the log ("... cancelled.")
+        // Starts it for the drive (its request byte already cleared): true
+        // when a frame is to be sent.
+        bool (Tab1Core::*start)(CStandInfo&, const OperationRow&);
+        // Its own finishing work, given the kind's result and exception code;
+        // true when the pass may go on to the next drive at once.
+        bool (Tab1Core::*finish)(CStandInfo&, ReqResult, int);
+        bool freesWave;           // a cancel or a drop clears the wave page's busy flag
+        DropRule drop;            // a drop, when its drive is still listed
+        const char* dropLogText;  // a drop logs the drive's name and this, or nullptr
+    };
+    static const OperationRow kOperations[kOps];
+    static const OperationRow& Row(Op op) { return kOperations[static_cast<int>(op)]; }
+    // The table's rows stand in the order of Op (checked when compiled).
+    static constexpr bool RowsInOrder();
+
     bool SchedulePass();
-    uint8_t& BusyFlag(int op);
-    int BusyOperation() const;
-    static uint8_t& RequestByte(CStandInfo& d, int op);
-    int OperationKind(int op) const;
+    // The busy operation's row, or nullptr.
+    const OperationRow* BusyOperation() const;
+    ReqKind OperationKind(const OperationRow& row) const;
     int ListIndexOf(const CStandInfo* pDrive);
-    void BindOperation(CStandInfo& d, int op);
-    void EndOperation(int op);
-    bool StartOperation(CStandInfo& d, int op);
-    bool FinishOperation(CStandInfo& d, int op);
-    bool FinishParamWrite(CStandInfo& d, int result, int exc);
+    void BindOperation(CStandInfo& d, const OperationRow& row);
+    void EndOperation();
+    bool StartOperation(CStandInfo& d, const OperationRow& row);
+    bool FinishOperation(CStandInfo& d, const OperationRow& row);
+    // Starts, one per operation.
+    bool StartPlain(CStandInfo& d, const OperationRow& row);
+    bool StartWindow(CStandInfo& d, const OperationRow& row);
+    bool StartRegisterBlock(CStandInfo& d, const OperationRow& row);
+    bool StartControlWrite(CStandInfo& d, const OperationRow& row);
+    bool StartEepromSave(CStandInfo& d, const OperationRow& row);
+    bool StartParamWrite(CStandInfo& d, const OperationRow& row);
+    bool StartUpload(CStandInfo& d, const OperationRow& row);
+    bool StartRefreshGroup(CStandInfo& d, const OperationRow& row);
+    bool StartDownload(CStandInfo& d, const OperationRow& row);
+    // Finishing work, one per operation.
+    bool FinishPoll(CStandInfo& d, ReqResult result, int code);
+    bool FinishWindow(CStandInfo& d, ReqResult result, int code);
+    bool FinishRegisterBlock(CStandInfo& d, ReqResult result, int code);
+    bool FinishControlWrite(CStandInfo& d, ReqResult result, int code);
+    bool FinishEepromSave(CStandInfo& d, ReqResult result, int code);
+    bool FinishParamWrite(CStandInfo& d, ReqResult result, int code);
+    bool FinishReadControl(CStandInfo& d, ReqResult result, int code);
+    bool FinishUpload(CStandInfo& d, ReqResult result, int code);
+    bool FinishRefreshGroup(CStandInfo& d, ReqResult result, int code);
+    bool FinishDownload(CStandInfo& d, ReqResult result, int code);
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     void RequestGroupRead(CStandInfo& d);
     bool NextDownloadBlock(const CStandInfo& d);
@@ -296,6 +448,7 @@ private:
     void CancelOperation();
     void ClearEngineRequests();
     void DropOperation();
+    void DropParamWrite(CStandInfo& d);
 
     // The line hold: starts it with the ticks since bytes were last seen;
     // one tick of it (true while it goes on); its end.

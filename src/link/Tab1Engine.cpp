@@ -6,9 +6,12 @@
 #include <cstring>
 
 #include "app/MainFrameState.h"
+#include "app/SlaveAddress.h"
 #include "catalogue/StandInfo.h"
 #include "link/MasterHost.h"
 #include "link/Tab1Core.h"
+
+using enum ReqKind;
 
 namespace {
 
@@ -29,21 +32,15 @@ constexpr int kMaxResends = 3;
 constexpr int kParamBlockMax = 32;   // registers of one parameter read
 constexpr int kWindowMax = 30;       // registers of the monitor window
 constexpr int kWaveBlockMax = 30;    // registers of one register-block read
-constexpr int kWriteBlockMax = 9;    // registers of one download block
 
 // Order in which kinds 1 to 8 are built and judged.
-constexpr int kOrder[] = {ReadControlBlock, ReadRegisterBlock, ReadMonitorWindow, ReadMonitor,
+constexpr ReqKind kOrder[] = {ReadControlBlock, ReadRegisterBlock, ReadMonitorWindow, ReadMonitor,
                           ReadParams,       WriteControl,      WriteParam,        WriteParams};
 
 // A reply word: high byte first, the high byte taken as signed.
 int Word(const uint8_t* p)
 {
     return static_cast<int8_t>(p[0]) * 256 + p[1];
-}
-
-bool IsSlaveAddress(int address)
-{
-    return address >= 1 && address <= 247;
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ void Tab1Core::RunTransaction()
             BuildIdentityStep(0);
         return;
     }
-    if (m_nResult[ReadIdentity] == REQ_ACTIVE) {
+    if (m_nResult[ReadIdentity] == ReqResult::Active) {
         if (IsLineIdle())
             JudgeIdentity();
         return;
@@ -70,7 +67,7 @@ void Tab1Core::RunTransaction()
     if (m_pTarget == nullptr)
         return;
     // 4. Building.
-    for (int k : kOrder) {
+    for (ReqKind k : kOrder) {
         if (m_bRequest[k] == 1) {
             if (IsLineIdle())
                 BuildFrame(k);
@@ -78,8 +75,8 @@ void Tab1Core::RunTransaction()
         }
     }
     // 5. Judging.
-    for (int k : kOrder) {
-        if (m_nResult[k] == REQ_ACTIVE) {
+    for (ReqKind k : kOrder) {
+        if (m_nResult[k] == ReqResult::Active) {
             if (IsLineIdle())
                 JudgeFrame(k);
             return;
@@ -87,7 +84,7 @@ void Tab1Core::RunTransaction()
     }
 }
 
-void Tab1Core::EndRequest(int k, int nResult)
+void Tab1Core::EndRequest(ReqKind k, ReqResult nResult)
 {
     m_nResult[k] = nResult;
     m_bRequest[k] = 0;
@@ -143,10 +140,10 @@ void Tab1Core::BuildIdentityStep(int nStep)
 {
     m_bRequest[ReadIdentity] = 0;
     if (!IsSlaveAddress(m_nProbeAddr)) {
-        EndRequest(ReadIdentity, REQ_FAILED);
+        EndRequest(ReadIdentity, ReqResult::Failed);
         return;
     }
-    m_nResult[ReadIdentity] = REQ_ACTIVE;
+    m_nResult[ReadIdentity] = ReqResult::Active;
     m_nProbeStep = nStep;
     m_nFrameKind = ReadIdentity;
     m_pFrameDrive = nullptr;
@@ -170,7 +167,7 @@ void Tab1Core::BuildIdentityStep(int nStep)
 void Tab1Core::JudgeIdentity()
 {
     if (m_bWriteFailed == 1) {
-        EndRequest(ReadIdentity, REQ_FAILED);
+        EndRequest(ReadIdentity, ReqResult::Failed);
         return;
     }
     if (m_bBadReply == 1) {
@@ -180,12 +177,12 @@ void Tab1Core::JudgeIdentity()
             ++m_nRetry;
             m_bRequest[ReadIdentity] = 1;
         } else {
-            EndRequest(ReadIdentity, REQ_FAILED);
+            EndRequest(ReadIdentity, ReqResult::Failed);
         }
         return;
     }
     if (m_bTimeout == 1 || m_bReplyOk != 1 || m_pHost == nullptr) {
-        EndRequest(ReadIdentity, REQ_FAILED);
+        EndRequest(ReadIdentity, ReqResult::Failed);
         return;
     }
     m_bReplyOk = 0;
@@ -202,7 +199,7 @@ void Tab1Core::JudgeIdentity()
             for (int i = 0; i < kIdentWords; ++i)
                 ident[i] = Word(m_RxBuf + 3 + 2 * i);
             if ((ident[5] & 0xF000) != 0) {
-                EndRequest(ReadIdentity, REQ_DONE);
+                EndRequest(ReadIdentity, ReqResult::Done);
                 return;
             }
         }
@@ -220,14 +217,14 @@ void Tab1Core::JudgeIdentity()
             ident[3] = (Word(m_RxBuf + 3) & 0xFFFF) / 10;
             ident[4] = Word(m_RxBuf + 5);
         }
-        EndRequest(ReadIdentity, REQ_DONE);
+        EndRequest(ReadIdentity, ReqResult::Done);
         return;
     }
 }
 
 // ---- kinds 1 to 8 ------------------------------------------------------------------
 
-void Tab1Core::BuildFrame(int k)
+void Tab1Core::BuildFrame(ReqKind k)
 {
     CStandInfo& d = *m_pTarget;
     if (m_bResend == 1 && m_nFrameKind == k && m_pFrameDrive == m_pTarget) {
@@ -248,138 +245,171 @@ void Tab1Core::BuildFrame(int k)
     m_nException[k] = 0;
     m_nFrameKind = k;
     m_pFrameDrive = &d;
-    m_nFrameGroup = 0;
-    m_nFrameIndex = 0;
-    m_nFrameCount = 0;
-    m_nFrameFlat = 0;
-    m_nFrameCommand = 0;
-    m_bFrameSave = 0;
+    Clear<FrameContent>();
     if (!IsSlaveAddress(d.m_nAddress)) {
-        EndRequest(k, REQ_FAILED);
+        EndRequest(k, ReqResult::Failed);
         return;
     }
-    MainFrameState* frame = m_pHost != nullptr ? &m_pHost->Frame() : nullptr;
-    const int addr = d.m_nAddress;
-
+    bool bBuilt = false;
     switch (k) {
-    case ReadMonitor:
-        m_nFrameCount = kMonitorWords;
-        PutRead(addr, kRegMonitor, kMonitorWords);
-        break;
-    case ReadMonitorWindow: {
-        // The window is cut at its group's end; it is stored from the flat
-        // index of its first parameter, both fixed now.
-        const int group = d.m_nWindowGroup;
-        const int index = d.m_nWindowIndex;
-        const int flat = d.GetFlatIndex(group, index);
-        const int count =
-            std::min({d.m_nWindowLength & 0xFF, kWindowMax, d.GetGroupSize(group) - index});
-        if (!d.IsParamInSet(group, index) || flat < 0 || count <= 0 ||
-            flat + count > CStandInfo::PARAM_VALUES) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        m_nFrameGroup = group;
-        m_nFrameIndex = index;
-        m_nFrameFlat = flat;
-        m_nFrameCount = count;
-        PutRead(addr, (group << 8) | index, count);
-        break;
+    case ReadMonitor: bBuilt = BuildMonitorRead(d); break;
+    case ReadMonitorWindow: bBuilt = BuildWindowRead(d); break;
+    case ReadControlBlock: bBuilt = BuildControlRead(d); break;
+    case ReadParams: bBuilt = BuildParamsRead(d); break;
+    case WriteControl: bBuilt = BuildControlWrite(d); break;
+    case WriteParam: bBuilt = BuildParamWrite(d); break;
+    case WriteParams: bBuilt = BuildParamsWrite(d); break;
+    case ReadRegisterBlock: bBuilt = BuildRegisterBlockRead(d); break;
+    default: break;
     }
-    case ReadControlBlock:
-        m_nFrameCount = kControlWords;
-        PutRead(addr, kRegControl, kControlWords);
-        break;
-    case ReadParams: {
-        const int count = std::min(m_nEnd - m_nIndex, kParamBlockMax);
-        if (count <= 0 || !d.IsParamInSet(m_nGroup, m_nIndex) ||
-            !d.IsParamInSet(m_nGroup, m_nIndex + count - 1)) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        m_nFrameGroup = m_nGroup;
-        m_nFrameIndex = m_nIndex;
-        m_nFrameCount = count;
-        PutRead(addr, (m_nGroup << 8) | m_nIndex, count);
-        break;
-    }
-    case WriteControl:
-        if (m_bSaveFrame == 1) {
-            const int one = 1;
-            m_bFrameSave = 1;
-            m_nFrameCount = 1;
-            PutWrite(addr, kRegSave, &one, 1);
-        } else {
-            m_nFrameCommand = d.m_nControl[0];
-            m_nFrameCount = kControlWriteWords;
-            PutWrite(addr, kRegControl, d.m_nControl, kControlWriteWords);
-        }
-        break;
-    case WriteParam:
-        if (!d.IsParamInSet(m_nGroup, m_nIndex)) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        m_nFrameGroup = m_nGroup;
-        m_nFrameIndex = m_nIndex;
-        m_nFrameCount = 1;
-        PutWrite(addr, (m_nGroup << 8) | m_nIndex, &m_nWriteWord, 1);
-        break;
-    case WriteParams: {
-        if (m_nBlock < 1 || m_nBlock > kWriteBlockMax || !d.IsParamInSet(m_nGroup, m_nIndex) ||
-            !d.IsParamInSet(m_nGroup, m_nIndex + m_nBlock - 1)) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        int words[kWriteBlockMax] = {};
-        for (int j = 0; j < m_nBlock; ++j)
-            words[j] = d.GetParam(m_nGroup, m_nIndex + j);
-        m_nFrameGroup = m_nGroup;
-        m_nFrameIndex = m_nIndex;
-        m_nFrameCount = m_nBlock;
-        PutWrite(addr, (m_nGroup << 8) | m_nIndex, words, m_nBlock);
-        break;
-    }
-    case ReadRegisterBlock: {
-        if (frame == nullptr) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        const int length = std::clamp(frame->m_nWaveLength, 0, MainFrameState::WAVE_REGS);
-        const int done = frame->m_nWaveDone;
-        const int count = std::min(length - done, kWaveBlockMax);
-        if (done < 0 || count <= 0) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        m_nFrameIndex = done;
-        m_nFrameCount = count;
-        PutRead(addr, (frame->m_nWaveAddress + done) & 0xFFFF, count);
-        break;
-    }
-    default:
-        EndRequest(k, REQ_FAILED);
+    if (!bBuilt) {
+        EndRequest(k, ReqResult::Failed);
         return;
     }
-    m_nResult[k] = REQ_ACTIVE;
+    m_nResult[k] = ReqResult::Active;
     if (m_pHost != nullptr)
         m_pHost->OnDriveAsked(d);
 }
 
-void Tab1Core::JudgeFrame(int k)
+bool Tab1Core::BuildMonitorRead(const CStandInfo& d)
+{
+    m_nFrameCount = kMonitorWords;
+    PutRead(d.m_nAddress, kRegMonitor, kMonitorWords);
+    return true;
+}
+
+bool Tab1Core::BuildWindowRead(const CStandInfo& d)
+{
+    // The window is cut at its group's end; it is stored from the flat
+    // index of its first parameter, both fixed now.
+    const int group = d.m_nWindowGroup;
+    const int index = d.m_nWindowIndex;
+    const int flat = d.GetFlatIndex(group, index);
+    const int count = std::min({d.m_nWindowLength & 0xFF, kWindowMax, d.GetGroupSize(group) - index});
+    if (!d.IsParamInSet(group, index) || flat < 0 || count <= 0 ||
+        flat + count > CStandInfo::PARAM_VALUES)
+        return false;
+    m_nFrameGroup = group;
+    m_nFrameIndex = index;
+    m_nFrameFlat = flat;
+    m_nFrameCount = count;
+    PutRead(d.m_nAddress, (group << 8) | index, count);
+    return true;
+}
+
+bool Tab1Core::BuildControlRead(const CStandInfo& d)
+{
+    m_nFrameCount = kControlWords;
+    PutRead(d.m_nAddress, kRegControl, kControlWords);
+    return true;
+}
+
+bool Tab1Core::BuildParamsRead(const CStandInfo& d)
+{
+    const int count = std::min(m_nEnd - m_nIndex, kParamBlockMax);
+    if (count <= 0 || !d.IsParamInSet(m_nGroup, m_nIndex) ||
+        !d.IsParamInSet(m_nGroup, m_nIndex + count - 1))
+        return false;
+    m_nFrameGroup = m_nGroup;
+    m_nFrameIndex = m_nIndex;
+    m_nFrameCount = count;
+    PutRead(d.m_nAddress, (m_nGroup << 8) | m_nIndex, count);
+    return true;
+}
+
+bool Tab1Core::BuildControlWrite(const CStandInfo& d)
+{
+    if (m_bSaveFrame == 1) {
+        const int one = 1;
+        m_bFrameSave = 1;
+        m_nFrameCount = 1;
+        PutWrite(d.m_nAddress, kRegSave, &one, 1);
+    } else {
+        m_nFrameCommand = d.m_nControl[0];
+        m_nFrameCount = kControlWriteWords;
+        PutWrite(d.m_nAddress, kRegControl, d.m_nControl, kControlWriteWords);
+    }
+    return true;
+}
+
+bool Tab1Core::BuildParamWrite(const CStandInfo& d)
+{
+    if (!d.IsParamInSet(m_nGroup, m_nIndex))
+        return false;
+    m_nFrameGroup = m_nGroup;
+    m_nFrameIndex = m_nIndex;
+    m_nFrameCount = 1;
+    PutWrite(d.m_nAddress, (m_nGroup << 8) | m_nIndex, &m_nWriteWord, 1);
+    return true;
+}
+
+bool Tab1Core::BuildParamsWrite(const CStandInfo& d)
+{
+    if (m_nBlock < 1 || m_nBlock > kWriteBlockMax || !d.IsParamInSet(m_nGroup, m_nIndex) ||
+        !d.IsParamInSet(m_nGroup, m_nIndex + m_nBlock - 1))
+        return false;
+    int words[kWriteBlockMax] = {};
+    for (int j = 0; j < m_nBlock; ++j)
+        words[j] = d.GetParam(m_nGroup, m_nIndex + j);
+    m_nFrameGroup = m_nGroup;
+    m_nFrameIndex = m_nIndex;
+    m_nFrameCount = m_nBlock;
+    PutWrite(d.m_nAddress, (m_nGroup << 8) | m_nIndex, words, m_nBlock);
+    return true;
+}
+
+bool Tab1Core::BuildRegisterBlockRead(const CStandInfo& d)
+{
+    if (m_pHost == nullptr)
+        return false;
+    const MainFrameState& frame = m_pHost->Frame();
+    const int length = std::clamp(frame.m_nWaveLength, 0, MainFrameState::WAVE_REGS);
+    const int done = frame.m_nWaveDone;
+    const int count = std::min(length - done, kWaveBlockMax);
+    if (done < 0 || count <= 0)
+        return false;
+    m_nFrameIndex = done;
+    m_nFrameCount = count;
+    PutRead(d.m_nAddress, (frame.m_nWaveAddress + done) & 0xFFFF, count);
+    return true;
+}
+
+void Tab1Core::JudgeFrame(ReqKind k)
+{
+    if (!TakeReply(k))
+        return;
+    CStandInfo& d = *m_pFrameDrive;
+    const bool bException = (m_RxBuf[1] & 0x80) != 0;
+    m_nException[k] = bException ? m_RxBuf[2] : 0;
+    const uint8_t* words = m_RxBuf + 3;
+    switch (k) {
+    case ReadMonitor: StoreMonitor(d, bException, words); return;
+    case ReadMonitorWindow: StoreWindow(d, bException, words); return;
+    case ReadControlBlock: StoreControlBlock(d, bException, words); return;
+    case ReadParams: StoreParams(d, bException, words); return;
+    // A normal reply accepts a write, an exception refuses it (m_nException tells which).
+    case WriteControl: EndRequest(k, ReqResult::Done); return;
+    case WriteParam: EndRequest(k, ReqResult::Done); return;
+    case WriteParams: EndRequest(k, ReqResult::Done); return;
+    case ReadRegisterBlock: StoreRegisterBlock(bException, words); return;
+    default: EndRequest(k, ReqResult::Failed); return;
+    }
+}
+
+bool Tab1Core::TakeReply(ReqKind k)
 {
     // The reply belongs to the frame built for this kind and drive; anything
     // else (a frame of a cancelled operation) is not taken.
     if (m_nFrameKind != k || m_pFrameDrive != m_pTarget) {
-        EndRequest(k, REQ_FAILED);
-        return;
+        EndRequest(k, ReqResult::Failed);
+        return false;
     }
     CStandInfo& d = *m_pFrameDrive;
     if (m_bWriteFailed == 1) {
         // The port refused the frame: the drive is not to blame, and
         // sending it again would meet the same port.
-        EndRequest(k, REQ_FAILED);
-        return;
+        EndRequest(k, ReqResult::Failed);
+        return false;
     }
     if (m_bBadReply == 1) {
         if (m_nRetry < kMaxResends) {
@@ -387,112 +417,107 @@ void Tab1Core::JudgeFrame(int k)
             m_bRequest[k] = 1;
             m_bResend = 1;
         } else {
-            EndRequest(k, REQ_FAILED);
+            EndRequest(k, ReqResult::Failed);
             if (m_pHost != nullptr)
                 m_pHost->OnDriveSilent(d);
         }
-        return;
+        return false;
     }
     if (m_bTimeout == 1) {
-        EndRequest(k, REQ_FAILED);
+        EndRequest(k, ReqResult::Failed);
         if (m_pHost != nullptr)
             m_pHost->OnDriveSilent(d);
-        return;
+        return false;
     }
     if (m_bReplyOk != 1) {
-        EndRequest(k, REQ_FAILED);
-        return;
+        EndRequest(k, ReqResult::Failed);
+        return false;
     }
     m_bReplyOk = 0;
-    const bool bException = (m_RxBuf[1] & 0x80) != 0;
-    m_nException[k] = bException ? m_RxBuf[2] : 0;
-    const uint8_t* words = m_RxBuf + 3;
+    return true;
+}
 
-    switch (k) {
-    case ReadMonitor:
-        if (!bException) {
-            for (int i = 0; i < kMonitorWords; ++i)
-                d.m_nStatus[i] = Word(words + 2 * i);
-            if (m_pHost != nullptr)
-                m_pHost->OnMonitorRead(d);
-        }
-        EndRequest(k, REQ_DONE);
-        return;
-    case ReadMonitorWindow:
-        if (bException) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        // A read that was under way when an import asked for the download
-        // does not overwrite the imported values.
-        for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0; ++j) {
-            d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
-            d.m_bParamUnread[m_nFrameFlat + j] = 0;
-        }
-        EndRequest(k, REQ_DONE);
-        return;
-    case ReadControlBlock:
-        if (!bException)
-            for (int i = 0; i < kControlWords; ++i)
-                d.m_nControl[i] = Word(words + 2 * i);
-        EndRequest(k, REQ_DONE);
-        return;
-    case ReadParams:
-        if (bException) {
-            // Nothing stored; the reading goes on with the next block.
-            m_Refused.push_back({m_nFrameGroup, m_nFrameIndex, m_nFrameCount, m_nException[k]});
-        } else {
-            for (int j = 0; j < m_nFrameCount; ++j) {
-                // Only values of the drive's own set are stored (a drive without
-                // one maps every parameter onto flat index 0, F0-00's place), and
-                // a group refresh does not read over imported values that wait
-                // for their download.
-                if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j) ||
-                    (m_bRefreshingGroup == 1 && d.m_bReqDownload == 1))
-                    continue;
-                const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
-                if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
-                    continue;
-                d.m_nParam[flat] = Word(words + 2 * j);
-                d.m_bParamUnread[flat] = 0;
-            }
-        }
-        m_nIndex = m_nFrameIndex + m_nFrameCount;
-        m_nException[k] = 0;
-        if (m_nIndex >= m_nEnd) {
-            EndRequest(k, REQ_DONE);
-        } else {
-            // The next block, with three resends of its own.
-            m_nRetry = 0;
-            m_bRequest[k] = 1;
-        }
-        return;
-    case WriteControl:
-    case WriteParam:
-    case WriteParams:
-        // A normal reply accepts the write, an exception refuses it
-        // (m_nException tells which).
-        EndRequest(k, REQ_DONE);
-        return;
-    case ReadRegisterBlock: {
-        if (bException || m_pHost == nullptr) {
-            EndRequest(k, REQ_FAILED);
-            return;
-        }
-        MainFrameState& frame = m_pHost->Frame();
-        for (int j = 0; j < m_nFrameCount; ++j)
-            frame.m_nWave[m_nFrameIndex + j] = Word(words + 2 * j);
-        frame.m_nWaveDone = m_nFrameIndex + m_nFrameCount;
-        if (frame.m_nWaveDone < std::clamp(frame.m_nWaveLength, 0, MainFrameState::WAVE_REGS)) {
-            m_nRetry = 0;
-            m_bRequest[k] = 1;
-        } else {
-            EndRequest(k, REQ_DONE);
-        }
+void Tab1Core::StoreMonitor(CStandInfo& d, bool bException, const uint8_t* words)
+{
+    if (!bException) {
+        for (int i = 0; i < kMonitorWords; ++i)
+            d.m_nStatus[i] = Word(words + 2 * i);
+        if (m_pHost != nullptr)
+            m_pHost->OnMonitorRead(d);
+    }
+    EndRequest(ReadMonitor, ReqResult::Done);
+}
+
+void Tab1Core::StoreWindow(CStandInfo& d, bool bException, const uint8_t* words)
+{
+    if (bException) {
+        EndRequest(ReadMonitorWindow, ReqResult::Failed);
         return;
     }
-    default:
-        EndRequest(k, REQ_FAILED);
+    // A read that was under way when an import asked for the download
+    // does not overwrite the imported values.
+    for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0; ++j) {
+        d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
+        d.m_bParamUnread[m_nFrameFlat + j] = 0;
+    }
+    EndRequest(ReadMonitorWindow, ReqResult::Done);
+}
+
+void Tab1Core::StoreControlBlock(CStandInfo& d, bool bException, const uint8_t* words)
+{
+    if (!bException)
+        for (int i = 0; i < kControlWords; ++i)
+            d.m_nControl[i] = Word(words + 2 * i);
+    EndRequest(ReadControlBlock, ReqResult::Done);
+}
+
+void Tab1Core::StoreParams(CStandInfo& d, bool bException, const uint8_t* words)
+{
+    if (bException) {
+        // Nothing stored; the reading goes on with the next block.
+        m_Refused.push_back(
+            {m_nFrameGroup, m_nFrameIndex, m_nFrameCount, m_nException[ReadParams]});
+    } else {
+        for (int j = 0; j < m_nFrameCount; ++j) {
+            // Only values of the drive's own set are stored (a drive without
+            // one maps every parameter onto flat index 0, F0-00's place), and
+            // a group refresh does not read over imported values that wait
+            // for their download.
+            if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j) ||
+                (m_bRefreshingGroup == 1 && d.m_bReqDownload == 1))
+                continue;
+            const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
+            if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
+                continue;
+            d.m_nParam[flat] = Word(words + 2 * j);
+            d.m_bParamUnread[flat] = 0;
+        }
+    }
+    m_nIndex = m_nFrameIndex + m_nFrameCount;
+    m_nException[ReadParams] = 0;
+    if (m_nIndex >= m_nEnd) {
+        EndRequest(ReadParams, ReqResult::Done);
+    } else {
+        // The next block, with three resends of its own.
+        m_nRetry = 0;
+        m_bRequest[ReadParams] = 1;
+    }
+}
+
+void Tab1Core::StoreRegisterBlock(bool bException, const uint8_t* words)
+{
+    if (bException || m_pHost == nullptr) {
+        EndRequest(ReadRegisterBlock, ReqResult::Failed);
         return;
+    }
+    MainFrameState& frame = m_pHost->Frame();
+    for (int j = 0; j < m_nFrameCount; ++j)
+        frame.m_nWave[m_nFrameIndex + j] = Word(words + 2 * j);
+    frame.m_nWaveDone = m_nFrameIndex + m_nFrameCount;
+    if (frame.m_nWaveDone < std::clamp(frame.m_nWaveLength, 0, MainFrameState::WAVE_REGS)) {
+        m_nRetry = 0;
+        m_bRequest[ReadRegisterBlock] = 1;
+    } else {
+        EndRequest(ReadRegisterBlock, ReqResult::Done);
     }
 }

@@ -5,14 +5,16 @@
 #include <algorithm>
 
 #include "app/MainFrameState.h"
+#include "app/SlaveAddress.h"
 #include "catalogue/StandInfo.h"
 #include "link/MasterHost.h"
 #include "link/Tab1Core.h"
 #include "catalogue/NumberText.h"
 
+using enum ReqKind;
+
 namespace {
 
-constexpr int kWriteBlockMax = 9;     // registers of one download block
 constexpr int kRefreshTicks = 50;     // a group refresh after more than this many ticks
 constexpr int kMaxTries = 3;          // control writes and uploads: tries before giving up
 // A given-up upload is asked for again once the drive has answered this many
@@ -25,105 +27,72 @@ constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 
 }  // namespace
 
-// Operations of a visit, in priority order. The EEPROM save is an operation
-// of its own after the single-parameter write.
-enum : int {
-    OpPoll = 0,
-    OpWindow,
-    OpRegisterBlock,
-    OpWriteControl,
-    OpWriteParam,
-    OpSaveEeprom,
-    OpReadControl,
-    OpUpload,
-    OpRefreshGroup,
-    OpDownload,
-    OpCount,
+// The operations of a visit, in priority order (the order of Op). A drop is
+// what closing the port does to the busy operation, a cancel what the removal
+// of its drive from the list does: a cancel logs the drive's name + " removed
+// from the list, " + name + " cancelled."; both free the wave page's busy flag
+// where freesWave says so.
+constexpr Tab1Core::OperationRow Tab1Core::kOperations[kOps] = {
+    // op, record's request byte, busy flag, kind, kind reading back, name,
+    // start, finish, freesWave, drop, drop's log text
+    {Op::Poll, &CStandInfo::m_bReqMonitor, &OperationState::m_bPolling, ReadMonitor, ReadMonitor,
+     "monitor poll", &Tab1Core::StartPlain, &Tab1Core::FinishPoll, false, DropRule::Nothing, nullptr},
+    {Op::Window, &CStandInfo::m_bReqMonitorWindow, &OperationState::m_bReadingWindow,
+     ReadMonitorWindow, ReadMonitorWindow, "monitor window read", &Tab1Core::StartWindow,
+     &Tab1Core::FinishWindow, false, DropRule::Nothing, nullptr},
+    {Op::RegisterBlock, &CStandInfo::m_bReqRegisterBlock, &OperationState::m_bExtracting,
+     ReadRegisterBlock, ReadRegisterBlock, "register block read", &Tab1Core::StartRegisterBlock,
+     &Tab1Core::FinishRegisterBlock, true, DropRule::Nothing, nullptr},
+    {Op::WriteControl, &CStandInfo::m_bReqWriteControl, &OperationState::m_bWritingControl,
+     WriteControl, WriteControl, "control write", &Tab1Core::StartControlWrite,
+     &Tab1Core::FinishControlWrite, false, DropRule::AskAgain, nullptr},
+    {Op::WriteParam, &CStandInfo::m_bReqWriteParam, &OperationState::m_bWritingParam, WriteParam,
+     ReadParams, "parameter write", &Tab1Core::StartParamWrite, &Tab1Core::FinishParamWrite,
+     false, DropRule::ParamWrite, nullptr},
+    {Op::SaveEeprom, &CStandInfo::m_bSaveEeprom, &OperationState::m_bSavingEeprom, WriteControl,
+     WriteControl, "EEPROM save", &Tab1Core::StartEepromSave, &Tab1Core::FinishEepromSave, false,
+     DropRule::AskAgain, nullptr},
+    {Op::ReadControl, &CStandInfo::m_bReqControlBlock, &OperationState::m_bReadingControl,
+     ReadControlBlock, ReadControlBlock, "control block read", &Tab1Core::StartPlain,
+     &Tab1Core::FinishReadControl, false, DropRule::AskAgain, nullptr},
+    {Op::Upload, &CStandInfo::m_bReqUpload, &OperationState::m_bUploading, ReadParams, ReadParams,
+     "lead-in datas", &Tab1Core::StartUpload, &Tab1Core::FinishUpload, false, DropRule::AskAgain,
+     " lead-in datas stopped: the serial port was closed."},
+    {Op::RefreshGroup, &CStandInfo::m_bReqRefreshGroup, &OperationState::m_bRefreshingGroup,
+     ReadParams, ReadParams, "group refresh", &Tab1Core::StartRefreshGroup,
+     &Tab1Core::FinishRefreshGroup, false, DropRule::Nothing, nullptr},
+    // Runs again, from the start, once the port is back.
+    {Op::Download, &CStandInfo::m_bReqDownload, &OperationState::m_bDownloading, WriteParams,
+     WriteParams, "parameters inputting operation", &Tab1Core::StartDownload,
+     &Tab1Core::FinishDownload, false, DropRule::AskAgain,
+     " parameters inputting operation stopped: the serial port was closed."},
 };
 
-namespace {
-
-const char* OperationText(int op)
+// Each row stands at the place of its operation.
+constexpr bool Tab1Core::RowsInOrder()
 {
-    switch (op) {
-    case OpPoll: return "monitor poll";
-    case OpWindow: return "monitor window read";
-    case OpRegisterBlock: return "register block read";
-    case OpWriteControl: return "control write";
-    case OpWriteParam: return "parameter write";
-    case OpSaveEeprom: return "EEPROM save";
-    case OpReadControl: return "control block read";
-    case OpUpload: return "lead-in datas";
-    case OpRefreshGroup: return "group refresh";
-    default: return "parameters inputting operation";
-    }
+    for (int i = 0; i < kOps; ++i)
+        if (kOperations[i].op != static_cast<Op>(i))
+            return false;
+    return true;
 }
 
-}  // namespace
-
-uint8_t& Tab1Core::BusyFlag(int op)
+const Tab1Core::OperationRow* Tab1Core::BusyOperation() const
 {
-    switch (op) {
-    case OpPoll: return m_bPolling;
-    case OpWindow: return m_bReadingWindow;
-    case OpRegisterBlock: return m_bExtracting;
-    case OpWriteControl: return m_bWritingControl;
-    case OpWriteParam: return m_bWritingParam;
-    case OpSaveEeprom: return m_bSavingEeprom;
-    case OpReadControl: return m_bReadingControl;
-    case OpUpload: return m_bUploading;
-    case OpRefreshGroup: return m_bRefreshingGroup;
-    default: return m_bDownloading;
-    }
-}
-
-int Tab1Core::BusyOperation() const
-{
-    const uint8_t* flags[OpCount] = {&m_bPolling,       &m_bReadingWindow, &m_bExtracting,
-                                     &m_bWritingControl, &m_bWritingParam, &m_bSavingEeprom,
-                                     &m_bReadingControl, &m_bUploading,    &m_bRefreshingGroup,
-                                     &m_bDownloading};
-    for (int op = 0; op < OpCount; ++op)
-        if (*flags[op] == 1)
-            return op;
-    return -1;
+    static_assert(RowsInOrder());
+    for (const OperationRow& row : kOperations)
+        if (this->*row.busy == 1)
+            return &row;
+    return nullptr;
 }
 
 void Tab1Core::ResetEngineState()
 {
-    for (int k = 0; k < REQ_KINDS; ++k) {
-        m_bRequest[k] = 0;
-        m_nResult[k] = REQ_IDLE;
-        m_nException[k] = 0;
-    }
-    m_nTarget = 0;
-    m_pTarget = nullptr;
-    m_nGroup = 0;
-    m_nIndex = 0;
-    m_nEnd = 0;
-    m_nRetry = 0;
-    m_bResend = 0;
-    m_bSaveFrame = 0;
-    m_nFrameKind = -1;
-    m_pFrameDrive = nullptr;
-    m_Refused.clear();
-
-    m_nPoll = 0;
-    m_bProbing = 0;
-    m_bPolling = 0;
-    m_bReadingWindow = 0;
-    m_bExtracting = 0;
-    m_bWritingControl = 0;
-    m_bWritingParam = 0;
-    m_bSavingEeprom = 0;
-    m_bReadingControl = 0;
-    m_bUploading = 0;
-    m_bRefreshingGroup = 0;
-    m_bDownloading = 0;
-    m_pOpDrive = nullptr;
-    m_strOpName.clear();
-    m_nWritePhase = 0;
-    m_nLeftOut = 0;
+    Clear<EngineRequests>();
+    Clear<EngineCursors>();
+    Clear<FrameBinding>();
+    Clear<SchedulerVisit>();
+    Clear<OperationState>();
 }
 
 void Tab1Core::ScheduleRequests()
@@ -160,15 +129,15 @@ bool Tab1Core::SchedulePass()
 
     // 2. A probe is out: nothing else is served until its outcome is taken.
     if (m_bProbing == 1) {
-        const int result = m_nResult[ReadIdentity];
-        if (result == REQ_DONE) {
+        const ReqResult result = m_nResult[ReadIdentity];
+        if (result == ReqResult::Done) {
             f.m_Scan.bFound = 1;
             f.m_Scan.nFoundAddr = m_nProbeAddr;
-        } else if (result == REQ_FAILED) {
+        } else if (result == ReqResult::Failed) {
             f.m_Scan.bNoReply = 1;
         }
-        if (result == REQ_DONE || result == REQ_FAILED) {
-            m_nResult[ReadIdentity] = REQ_IDLE;
+        if (result == ReqResult::Done || result == ReqResult::Failed) {
+            m_nResult[ReadIdentity] = ReqResult::Idle;
             m_bProbing = 0;
         }
         return false;
@@ -199,16 +168,16 @@ bool Tab1Core::SchedulePass()
     // owns the engine's cursors and reply: nothing starts while another is
     // busy (so a single-parameter write or an EEPROM save waits for a
     // control-block read, an upload, a group refresh or a download).
-    for (int op = 0; op < OpCount; ++op) {
-        if (RequestByte(d, op) == 1 && BusyOperation() < 0) {
-            if (StartOperation(d, op))
+    for (const OperationRow& row : kOperations) {
+        if (d.*row.request == 1 && BusyOperation() == nullptr) {
+            if (StartOperation(d, row))
                 return false;
             continue;  // nothing to send: the walk goes on
         }
-        if (BusyFlag(op) == 1) {
-            const int k = OperationKind(op);
-            if (m_nResult[k] == REQ_DONE || m_nResult[k] == REQ_FAILED)
-                return FinishOperation(d, op);
+        if (this->*row.busy == 1) {
+            const ReqKind k = OperationKind(row);
+            if (m_nResult[k] == ReqResult::Done || m_nResult[k] == ReqResult::Failed)
+                return FinishOperation(d, row);
             return false;
         }
     }
@@ -218,36 +187,9 @@ bool Tab1Core::SchedulePass()
     return true;
 }
 
-uint8_t& Tab1Core::RequestByte(CStandInfo& d, int op)
+ReqKind Tab1Core::OperationKind(const OperationRow& row) const
 {
-    switch (op) {
-    case OpPoll: return d.m_bReqMonitor;
-    case OpWindow: return d.m_bReqMonitorWindow;
-    case OpRegisterBlock: return d.m_bReqRegisterBlock;
-    case OpWriteControl: return d.m_bReqWriteControl;
-    case OpWriteParam: return d.m_bReqWriteParam;
-    case OpSaveEeprom: return d.m_bSaveEeprom;
-    case OpReadControl: return d.m_bReqControlBlock;
-    case OpUpload: return d.m_bReqUpload;
-    case OpRefreshGroup: return d.m_bReqRefreshGroup;
-    default: return d.m_bReqDownload;
-    }
-}
-
-int Tab1Core::OperationKind(int op) const
-{
-    switch (op) {
-    case OpPoll: return ReadMonitor;
-    case OpWindow: return ReadMonitorWindow;
-    case OpRegisterBlock: return ReadRegisterBlock;
-    case OpWriteControl:
-    case OpSaveEeprom: return WriteControl;
-    case OpReadControl: return ReadControlBlock;
-    case OpUpload:
-    case OpRefreshGroup: return ReadParams;
-    case OpDownload: return WriteParams;
-    default: return m_nWritePhase == 1 ? ReadParams : WriteParam;  // OpWriteParam, its read-back
-    }
+    return m_nWritePhase == 1 ? row.readBackKind : row.kind;
 }
 
 int Tab1Core::ListIndexOf(const CStandInfo* pDrive)
@@ -260,139 +202,150 @@ int Tab1Core::ListIndexOf(const CStandInfo* pDrive)
     return -1;
 }
 
-void Tab1Core::BindOperation(CStandInfo& d, int op)
+void Tab1Core::BindOperation(CStandInfo& d, const OperationRow& row)
 {
     m_nTarget = m_nPoll;
     m_pTarget = &d;
     m_pOpDrive = &d;
     m_strOpName = d.m_strName;
-    BusyFlag(op) = 1;
+    this->*row.busy = 1;
 }
 
-void Tab1Core::EndOperation(int op)
+void Tab1Core::EndOperation()
 {
-    BusyFlag(op) = 0;
-    m_pOpDrive = nullptr;
-    m_strOpName.clear();
+    Clear<OperationState>();
 }
 
-bool Tab1Core::StartOperation(CStandInfo& d, int op)
+bool Tab1Core::StartOperation(CStandInfo& d, const OperationRow& row)
 {
-    MainFrameState& f = m_pHost->Frame();
-    RequestByte(d, op) = 0;
-    switch (op) {
-    case OpPoll:
-        BindOperation(d, op);
-        m_bRequest[ReadMonitor] = 1;
-        return true;
-    case OpWindow:
-        // Values waiting for their download (an import) are not read over.
-        if (d.m_nWindowLength == 0 || !d.IsParamInSet(d.m_nWindowGroup, d.m_nWindowIndex) ||
-            d.m_bReqDownload == 1)
-            return false;
-        BindOperation(d, op);
-        m_bRequest[ReadMonitorWindow] = 1;
-        return true;
-    case OpRegisterBlock:
-        m_pWaveDrive = nullptr;  // running now: cancelled with its operation
-        m_strWaveName.clear();
-        BindOperation(d, op);
-        m_bRequest[ReadRegisterBlock] = 1;
-        return true;
-    case OpWriteControl:
-        BindOperation(d, op);
-        m_bSaveFrame = 0;
-        m_bRequest[WriteControl] = 1;
-        return true;
-    case OpSaveEeprom:
-        BindOperation(d, op);
-        m_bSaveFrame = 1;
-        m_bRequest[WriteControl] = 1;
-        return true;
-    case OpWriteParam: {
-        ParamWrite w;
-        if (!d.GetNextParamWrite(w))
-            return false;
-        if (!d.IsParamInSet(w.nGroup, w.nIndex)) {
-            m_pHost->AddLog(d.m_strName + " parameter " + IntText(w.nGroup) + "-" + IntText(w.nIndex) +
-                            " lies outside its parameter set and was not written.");
-            d.PopParamWrite();
-            return false;
+    d.*row.request = 0;
+    return (this->*row.start)(d, row);
+}
+
+bool Tab1Core::StartPlain(CStandInfo& d, const OperationRow& row)
+{
+    BindOperation(d, row);
+    m_bRequest[row.kind] = 1;
+    return true;
+}
+
+bool Tab1Core::StartWindow(CStandInfo& d, const OperationRow& row)
+{
+    // Values waiting for their download (an import) are not read over.
+    if (d.m_nWindowLength == 0 || !d.IsParamInSet(d.m_nWindowGroup, d.m_nWindowIndex) ||
+        d.m_bReqDownload == 1)
+        return false;
+    return StartPlain(d, row);
+}
+
+bool Tab1Core::StartRegisterBlock(CStandInfo& d, const OperationRow& row)
+{
+    m_pWaveDrive = nullptr;  // running now: cancelled with its operation
+    m_strWaveName.clear();
+    return StartPlain(d, row);
+}
+
+bool Tab1Core::StartControlWrite(CStandInfo& d, const OperationRow& row)
+{
+    BindOperation(d, row);
+    m_bSaveFrame = 0;
+    m_bRequest[WriteControl] = 1;
+    return true;
+}
+
+bool Tab1Core::StartEepromSave(CStandInfo& d, const OperationRow& row)
+{
+    BindOperation(d, row);
+    m_bSaveFrame = 1;
+    m_bRequest[WriteControl] = 1;
+    return true;
+}
+
+bool Tab1Core::StartParamWrite(CStandInfo& d, const OperationRow& row)
+{
+    ParamWrite w;
+    if (!d.GetNextParamWrite(w))
+        return false;
+    if (!d.IsParamInSet(w.nGroup, w.nIndex)) {
+        m_pHost->AddLog(d.m_strName + " parameter " + IntText(w.nGroup) + "-" + IntText(w.nIndex) +
+                        " lies outside its parameter set and was not written.");
+        d.PopParamWrite();
+        return false;
+    }
+    BindOperation(d, row);
+    m_CurWrite = w;
+    m_nWritePhase = 0;
+    m_nGroup = w.nGroup;
+    m_nIndex = w.nIndex;
+    m_nWriteWord = w.nValue;
+    m_bRequest[WriteParam] = 1;
+    return true;
+}
+
+bool Tab1Core::StartUpload(CStandInfo& d, const OperationRow& row)
+{
+    m_pHost->AddLog(d.m_strName + " start lead-in datas.");
+    const int count = d.GetGroupCount();
+    m_nUpGroup = NextNonEmptyGroup(d, 0);
+    if (m_nUpGroup >= count) {
+        // No parameter set (or nothing in it): nothing to read.
+        d.m_bParamsLoaded = 1;
+        d.m_nUploadTries = 0;
+        m_pHost->AddLog(d.m_strName + " finishing all lead-in datas.");
+        return false;
+    }
+    // Every value of the set counts as unread until a reply brings it.
+    for (int g = 0; g < count; ++g)
+        for (int i = 0; i < d.GetGroupSize(g); ++i) {
+            const int flat = d.GetFlatIndex(g, i);
+            if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
+                d.m_bParamUnread[flat] = 1;
         }
-        BindOperation(d, op);
-        m_CurWrite = w;
-        m_nWritePhase = 0;
-        m_nGroup = w.nGroup;
-        m_nIndex = w.nIndex;
-        m_nWriteWord = w.nValue;
-        m_bRequest[WriteParam] = 1;
-        return true;
+    BindOperation(d, row);
+    m_Refused.clear();
+    m_pHost->SetProgressRange(0, count - 1);
+    m_pHost->SetProgressPos(0);
+    RequestGroupRead(d);
+    return true;
+}
+
+bool Tab1Core::StartRefreshGroup(CStandInfo& d, const OperationRow& row)
+{
+    const int group = m_pHost->Frame().m_nCurGroup;
+    if (group < 0 || group >= d.GetGroupCount() || d.GetGroupSize(group) <= 0 ||
+        d.m_bReqDownload == 1)
+        return false;
+    BindOperation(d, row);
+    m_Refused.clear();
+    m_nUpGroup = group;
+    RequestGroupRead(d);
+    return true;
+}
+
+bool Tab1Core::StartDownload(CStandInfo& d, const OperationRow& row)
+{
+    m_pHost->AddLog(d.m_strName + " Start input all functuion datas into inverter.");
+    const int count = d.GetGroupCount();
+    m_nDownGroup = 0;
+    m_nDownIndex = 0;
+    m_nLeftOut = 0;
+    if (count <= 0) {
+        m_pHost->AddLog(d.m_strName + " Finishing all parameters inputting operation");
+        return false;
     }
-    case OpReadControl:
-        BindOperation(d, op);
-        m_bRequest[ReadControlBlock] = 1;
-        return true;
-    case OpUpload: {
-        m_pHost->AddLog(d.m_strName + " start lead-in datas.");
-        const int count = d.GetGroupCount();
-        m_nUpGroup = NextNonEmptyGroup(d, 0);
-        if (m_nUpGroup >= count) {
-            // No parameter set (or nothing in it): nothing to read.
-            d.m_bParamsLoaded = 1;
-            d.m_nUploadTries = 0;
-            m_pHost->AddLog(d.m_strName + " finishing all lead-in datas.");
-            return false;
-        }
-        // Every value of the set counts as unread until a reply brings it.
-        for (int g = 0; g < count; ++g)
-            for (int i = 0; i < d.GetGroupSize(g); ++i) {
-                const int flat = d.GetFlatIndex(g, i);
-                if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
-                    d.m_bParamUnread[flat] = 1;
-            }
-        BindOperation(d, op);
-        m_Refused.clear();
-        m_pHost->SetProgressRange(0, count - 1);
-        m_pHost->SetProgressPos(0);
-        RequestGroupRead(d);
-        return true;
+    m_pHost->SetProgressRange(0, count);
+    m_pHost->SetProgressPos(0);
+    if (!NextDownloadBlock(d)) {
+        // Not one value of the set was ever read: nothing to write.
+        FinishDownloadLog(d);
+        m_pHost->SetProgressPos(count);
+        return false;
     }
-    case OpRefreshGroup: {
-        const int group = f.m_nCurGroup;
-        if (group < 0 || group >= d.GetGroupCount() || d.GetGroupSize(group) <= 0 ||
-            d.m_bReqDownload == 1)
-            return false;
-        BindOperation(d, op);
-        m_Refused.clear();
-        m_nUpGroup = group;
-        RequestGroupRead(d);
-        return true;
-    }
-    default: {  // OpDownload
-        m_pHost->AddLog(d.m_strName + " Start input all functuion datas into inverter.");
-        const int count = d.GetGroupCount();
-        m_nDownGroup = 0;
-        m_nDownIndex = 0;
-        m_nLeftOut = 0;
-        if (count <= 0) {
-            m_pHost->AddLog(d.m_strName + " Finishing all parameters inputting operation");
-            return false;
-        }
-        m_pHost->SetProgressRange(0, count);
-        m_pHost->SetProgressPos(0);
-        if (!NextDownloadBlock(d)) {
-            // Not one value of the set was ever read: nothing to write.
-            FinishDownloadLog(d);
-            m_pHost->SetProgressPos(count);
-            return false;
-        }
-        BindOperation(d, op);
-        m_nGroup = m_nDownGroup;
-        m_nIndex = m_nDownIndex;
-        m_bRequest[WriteParams] = 1;
-        return true;
-    }
-    }
+    BindOperation(d, row);
+    m_nGroup = m_nDownGroup;
+    m_nIndex = m_nDownIndex;
+    m_bRequest[WriteParams] = 1;
+    return true;
 }
 
 int Tab1Core::NextNonEmptyGroup(const CStandInfo& d, int group) const
@@ -452,162 +405,180 @@ void Tab1Core::FinishDownloadLog(const CStandInfo& d)
     m_pHost->AddLog(d.m_strName + " Finishing all parameters inputting operation");
 }
 
-bool Tab1Core::FinishOperation(CStandInfo& d, int op)
+bool Tab1Core::FinishOperation(CStandInfo& d, const OperationRow& row)
 {
-    MainFrameState& f = m_pHost->Frame();
-    const int k = OperationKind(op);
-    const int result = m_nResult[k];
+    const ReqKind k = OperationKind(row);
+    const ReqResult result = m_nResult[k];
     const int code = m_nException[k];
-    const bool bAnswered = result == REQ_DONE;
-    m_nResult[k] = REQ_IDLE;
+    m_nResult[k] = ReqResult::Idle;
+    return (this->*row.finish)(d, result, code);
+}
 
-    switch (op) {
-    case OpPoll:
-        if (bAnswered)
-            d.NoteReplyAccepted();
-        EndOperation(op);
-        CountUploadPoll(d, bAnswered);
-        return true;
-    case OpWindow:
-        EndOperation(op);
-        return true;
-    case OpRegisterBlock:
-        if (bAnswered)
-            d.NoteReplyAccepted();
-        f.m_bWaveBusy = 0;
-        EndOperation(op);
-        if (!bAnswered)
-            m_pHost->PostNotice("data extraction failed!", "note ");
-        return true;
-    case OpWriteControl: {
-        const int sent = m_nFrameCommand;
-        if (bAnswered) {
-            d.NoteReplyAccepted();
-            d.m_nControlTries = 0;
-            if (code == 0) {
-                if ((sent & CW_RUN) != 0)
-                    m_pHost->OnRunAccepted(d);
-                if ((sent & CW_FAULT_RESET) != 0 && (d.m_nControl[0] & CW_FAULT_RESET) != 0) {
-                    // The reset went out; the word goes out once more with it clear.
-                    d.m_nControl[0] &= ~CW_FAULT_RESET;
-                    d.m_bControlChanged = 1;
-                }
-            } else {
-                m_pHost->AddLog(d.m_strName + " control write refused, exception " + IntText(code));
-                if ((sent & CW_FAULT_RESET) != 0)
-                    d.m_nControl[0] &= ~CW_FAULT_RESET;
+bool Tab1Core::FinishPoll(CStandInfo& d, ReqResult result, int /*code*/)
+{
+    const bool bAnswered = result == ReqResult::Done;
+    if (bAnswered)
+        d.NoteReplyAccepted();
+    EndOperation();
+    CountUploadPoll(d, bAnswered);
+    return true;
+}
+
+bool Tab1Core::FinishWindow(CStandInfo& /*d*/, ReqResult /*result*/, int /*code*/)
+{
+    EndOperation();
+    return true;
+}
+
+bool Tab1Core::FinishRegisterBlock(CStandInfo& d, ReqResult result, int /*code*/)
+{
+    const bool bAnswered = result == ReqResult::Done;
+    if (bAnswered)
+        d.NoteReplyAccepted();
+    m_pHost->Frame().m_bWaveBusy = 0;
+    EndOperation();
+    if (!bAnswered)
+        m_pHost->PostNotice("data extraction failed!", "note ");
+    return true;
+}
+
+bool Tab1Core::FinishControlWrite(CStandInfo& d, ReqResult result, int code)
+{
+    const int sent = m_nFrameCommand;
+    if (result == ReqResult::Done) {
+        d.NoteReplyAccepted();
+        d.m_nControlTries = 0;
+        if (code == 0) {
+            if ((sent & CW_RUN) != 0)
+                m_pHost->OnRunAccepted(d);
+            if ((sent & CW_FAULT_RESET) != 0 && (d.m_nControl[0] & CW_FAULT_RESET) != 0) {
+                // The reset went out; the word goes out once more with it clear.
+                d.m_nControl[0] &= ~CW_FAULT_RESET;
+                d.m_bControlChanged = 1;
             }
-        } else if (d.m_nControlTries + 1 < kMaxTries) {
-            // Sent again at the drive's next visit.
-            ++d.m_nControlTries;
-            d.m_bControlChanged = 1;
         } else {
-            d.m_nControlTries = 0;
-            m_pHost->AddLog(d.m_strName + " control write failed three times and was given up.");
+            m_pHost->AddLog(d.m_strName + " control write refused, exception " + IntText(code));
             if ((sent & CW_FAULT_RESET) != 0)
                 d.m_nControl[0] &= ~CW_FAULT_RESET;
         }
-        EndOperation(op);
-        return true;
+    } else if (d.m_nControlTries + 1 < kMaxTries) {
+        // Sent again at the drive's next visit.
+        ++d.m_nControlTries;
+        d.m_bControlChanged = 1;
+    } else {
+        d.m_nControlTries = 0;
+        m_pHost->AddLog(d.m_strName + " control write failed three times and was given up.");
+        if ((sent & CW_FAULT_RESET) != 0)
+            d.m_nControl[0] &= ~CW_FAULT_RESET;
     }
-    case OpSaveEeprom:
-        if (bAnswered) {
-            d.NoteReplyAccepted();
-            if (code != 0)
-                m_pHost->AddLog(d.m_strName + " EEPROM save refused, exception " + IntText(code));
-        } else {
-            m_pHost->AddLog(d.m_strName + " EEPROM save failed");
-        }
-        m_bSaveFrame = 0;
-        EndOperation(op);
-        return true;
-    case OpWriteParam:
-        return FinishParamWrite(d, result, code);
-    case OpReadControl:
-        if (bAnswered)
-            d.NoteReplyAccepted();
-        EndOperation(op);
-        return false;
-    case OpUpload:
-        if (!bAnswered) {
-            EndOperation(op);
-            LogRefusedBlocks(d);
-            ++d.m_nUploadTries;
-            if (d.m_nUploadTries < kMaxTries) {
-                m_pHost->AddLog(d.m_strName + " lead-in datas failed, asked for again later.");
-            } else {
-                // Asked for again once the drive has answered enough polls.
-                if (d.m_nUploadGiveUps < 255)
-                    ++d.m_nUploadGiveUps;
-                d.m_nUploadPolls = 0;
-                m_pHost->AddLog(d.m_strName + " lead-in datas failed and were given up.");
-            }
-            return false;
-        }
-        d.NoteReplyAccepted();
-        m_pHost->SetProgressPos(m_nUpGroup);
-        LogRefusedBlocks(d);
-        m_nUpGroup = NextNonEmptyGroup(d, m_nUpGroup + 1);
-        if (m_nUpGroup < d.GetGroupCount()) {
-            RequestGroupRead(d);
-            return false;
-        }
-        d.m_bParamsLoaded = 1;
-        d.m_nUploadTries = 0;
-        d.m_nUploadGiveUps = 0;
-        d.m_nUploadPolls = 0;
-        EndOperation(op);
-        m_pHost->AddLog(d.m_strName + " finishing all lead-in datas.");
-        return false;
-    case OpRefreshGroup:
-        if (bAnswered)
-            d.NoteReplyAccepted();
-        m_Refused.clear();
-        EndOperation(op);
-        return false;
-    default: {  // OpDownload
-        if (bAnswered && code == 0) {
-            d.NoteReplyAccepted();
-        } else {
-            if (bAnswered)
-                d.NoteReplyAccepted();
-            m_pHost->AddLog(d.GetParamCode(m_nDownGroup, m_nDownIndex) + " Write failed");
-        }
-        m_nDownIndex += m_nBlock;
-        if (m_nDownIndex >= d.GetGroupSize(m_nDownGroup)) {
-            m_nDownIndex = 0;
-            ++m_nDownGroup;
-        }
-        if (NextDownloadBlock(d)) {
-            m_nTarget = m_nPoll;
-            m_pTarget = &d;
-            m_nGroup = m_nDownGroup;
-            m_nIndex = m_nDownIndex;
-            m_bRequest[WriteParams] = 1;
-        } else {
-            EndOperation(op);
-            FinishDownloadLog(d);
-        }
-        m_pHost->SetProgressPos(m_nDownGroup);
-        return false;
-    }
-    }
+    EndOperation();
+    return true;
 }
 
-bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
+bool Tab1Core::FinishEepromSave(CStandInfo& d, ReqResult result, int code)
+{
+    if (result == ReqResult::Done) {
+        d.NoteReplyAccepted();
+        if (code != 0)
+            m_pHost->AddLog(d.m_strName + " EEPROM save refused, exception " + IntText(code));
+    } else {
+        m_pHost->AddLog(d.m_strName + " EEPROM save failed");
+    }
+    m_bSaveFrame = 0;
+    EndOperation();
+    return true;
+}
+
+bool Tab1Core::FinishReadControl(CStandInfo& d, ReqResult result, int /*code*/)
+{
+    if (result == ReqResult::Done)
+        d.NoteReplyAccepted();
+    EndOperation();
+    return false;
+}
+
+bool Tab1Core::FinishUpload(CStandInfo& d, ReqResult result, int /*code*/)
+{
+    if (result != ReqResult::Done) {
+        EndOperation();
+        LogRefusedBlocks(d);
+        ++d.m_nUploadTries;
+        if (d.m_nUploadTries < kMaxTries) {
+            m_pHost->AddLog(d.m_strName + " lead-in datas failed, asked for again later.");
+        } else {
+            // Asked for again once the drive has answered enough polls.
+            if (d.m_nUploadGiveUps < 255)
+                ++d.m_nUploadGiveUps;
+            d.m_nUploadPolls = 0;
+            m_pHost->AddLog(d.m_strName + " lead-in datas failed and were given up.");
+        }
+        return false;
+    }
+    d.NoteReplyAccepted();
+    m_pHost->SetProgressPos(m_nUpGroup);
+    LogRefusedBlocks(d);
+    m_nUpGroup = NextNonEmptyGroup(d, m_nUpGroup + 1);
+    if (m_nUpGroup < d.GetGroupCount()) {
+        RequestGroupRead(d);
+        return false;
+    }
+    d.m_bParamsLoaded = 1;
+    d.m_nUploadTries = 0;
+    d.m_nUploadGiveUps = 0;
+    d.m_nUploadPolls = 0;
+    EndOperation();
+    m_pHost->AddLog(d.m_strName + " finishing all lead-in datas.");
+    return false;
+}
+
+bool Tab1Core::FinishRefreshGroup(CStandInfo& d, ReqResult result, int /*code*/)
+{
+    if (result == ReqResult::Done)
+        d.NoteReplyAccepted();
+    m_Refused.clear();
+    EndOperation();
+    return false;
+}
+
+bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
+{
+    if (result == ReqResult::Done)
+        d.NoteReplyAccepted();
+    if (result != ReqResult::Done || code != 0)
+        m_pHost->AddLog(d.GetParamCode(m_nDownGroup, m_nDownIndex) + " Write failed");
+    m_nDownIndex += m_nBlock;
+    if (m_nDownIndex >= d.GetGroupSize(m_nDownGroup)) {
+        m_nDownIndex = 0;
+        ++m_nDownGroup;
+    }
+    if (NextDownloadBlock(d)) {
+        m_nTarget = m_nPoll;
+        m_pTarget = &d;
+        m_nGroup = m_nDownGroup;
+        m_nIndex = m_nDownIndex;
+        m_bRequest[WriteParams] = 1;
+    } else {
+        EndOperation();
+        FinishDownloadLog(d);
+    }
+    m_pHost->SetProgressPos(m_nDownGroup);
+    return false;
+}
+
+bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
 {
     const std::string code = d.GetParamCode(m_CurWrite.nGroup, m_CurWrite.nIndex);
     if (m_nWritePhase == 0) {
         d.PopParamWrite();
-        if (result == REQ_DONE)
+        if (result == ReqResult::Done)
             d.NoteReplyAccepted();
-        if (result == REQ_DONE && exc == 0) {
-            EndOperation(OpWriteParam);
+        if (result == ReqResult::Done && exc == 0) {
+            EndOperation();
             return false;
         }
         // Not taken: the record must not keep the typed value, so the
         // parameter is read back from the drive.
-        if (result == REQ_DONE)
+        if (result == ReqResult::Done)
             m_pHost->AddLog(code + " Write refused, exception " + IntText(exc));
         else
             m_pHost->AddLog(code + " Write failed");
@@ -623,19 +594,19 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
     }
     // The read-back ended.
     const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
-    if (result == REQ_DONE)
+    if (result == ReqResult::Done)
         d.NoteReplyAccepted();
-    if (result != REQ_DONE || !m_Refused.empty()) {
+    if (result != ReqResult::Done || !m_Refused.empty()) {
         if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
             d.m_bParamUnread[flat] = 1;
-        if (result == REQ_DONE)
+        if (result == ReqResult::Done)
             m_pHost->AddLog(code + " Read back refused, exception " + IntText(m_Refused.front().nCode));
         else
             m_pHost->AddLog(code + " Read back failed");
     }
     m_Refused.clear();
     m_nWritePhase = 0;
-    EndOperation(OpWriteParam);
+    EndOperation();
     return false;
 }
 
@@ -655,7 +626,7 @@ void Tab1Core::ScanHandOver()
         return;
     scan.bScanRequest = 0;
     const int a = scan.nStartAddr + scan.nTried;
-    if (f.IsAddressInList(a) || a < 1 || a > 247) {
+    if (f.IsAddressInList(a) || !IsSlaveAddress(a)) {
         // Listed already, or no slave address at all: answered without a probe.
         scan.bNoReply = 1;
         return;
@@ -744,92 +715,63 @@ void Tab1Core::CancelOperation()
 {
     // The drive left the list: its operation ends here, never continued on
     // the drive that took its place.
-    const int op = BusyOperation();
-    if (op >= 0) {
-        m_pHost->AddLog(m_strOpName + " removed from the list, " + OperationText(op) +
-                        " cancelled.");
-        if (op == OpRegisterBlock)
+    if (const OperationRow* row = BusyOperation()) {
+        m_pHost->AddLog(m_strOpName + " removed from the list, " + row->name + " cancelled.");
+        if (row->freesWave)
             m_pHost->Frame().m_bWaveBusy = 0;
-        BusyFlag(op) = 0;
     }
     ClearEngineRequests();
-    m_pOpDrive = nullptr;
-    m_strOpName.clear();
-    m_nWritePhase = 0;
+    Clear<OperationState>();
 }
 
 void Tab1Core::ClearEngineRequests()
 {
-    for (int k = ReadMonitor; k < REQ_KINDS; ++k) {
-        m_bRequest[k] = 0;
-        m_nResult[k] = REQ_IDLE;
-        m_nException[k] = 0;
-    }
-    m_pTarget = nullptr;
+    // Every kind but the identification probe, which the scan owns.
+    const uint8_t bProbeRequest = m_bRequest[ReadIdentity];
+    const ReqResult probeResult = m_nResult[ReadIdentity];
+    const int nProbeException = m_nException[ReadIdentity];
+    Clear<EngineRequests>();
+    m_bRequest[ReadIdentity] = bProbeRequest;
+    m_nResult[ReadIdentity] = probeResult;
+    m_nException[ReadIdentity] = nProbeException;
     m_bSendPending = 0;
-    m_bResend = 0;
-    m_nRetry = 0;
-    m_bSaveFrame = 0;
-    m_Refused.clear();
 }
 
 void Tab1Core::DropOperation()
 {
     // The port closed under a running operation: whatever it was waiting for
     // is taken back, so that nothing stays stuck or is lost.
-    const int op = BusyOperation();
-    if (op < 0 || m_pOpDrive == nullptr) {
-        if (op >= 0)
-            BusyFlag(op) = 0;
+    const OperationRow* row = BusyOperation();
+    if (row == nullptr || m_pOpDrive == nullptr) {
+        if (row != nullptr)
+            this->*row->busy = 0;
         return;
     }
     CStandInfo& d = *m_pOpDrive;
     const bool bListed = ListIndexOf(&d) >= 0 && d.m_strName == m_strOpName;
-    switch (op) {
-    case OpRegisterBlock:
+    if (row->freesWave)
         m_pHost->Frame().m_bWaveBusy = 0;
-        break;
-    case OpWriteControl:
-        if (bListed)
-            d.m_bReqWriteControl = 1;
-        break;
-    case OpSaveEeprom:
-        if (bListed)
-            d.m_bSaveEeprom = 1;
-        break;
-    case OpWriteParam:
-        if (bListed) {
-            if (m_nWritePhase == 0) {
-                d.m_bReqWriteParam = 1;  // the write is still at the front of the queue
-            } else {
-                const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
-                if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
-                    d.m_bParamUnread[flat] = 1;
-            }
+    if (row->dropLogText != nullptr)
+        m_pHost->AddLog(m_strOpName + row->dropLogText);
+    if (bListed) {
+        switch (row->drop) {
+        case DropRule::Nothing: break;
+        case DropRule::AskAgain: d.*row->request = 1; break;
+        case DropRule::ParamWrite: DropParamWrite(d); break;
         }
-        break;
-    case OpReadControl:
-        if (bListed)
-            d.m_bReqControlBlock = 1;
-        break;
-    case OpUpload:
-        m_pHost->AddLog(m_strOpName + " lead-in datas stopped: the serial port was closed.");
-        if (bListed)
-            d.m_bReqUpload = 1;
-        break;
-    case OpDownload:
-        m_pHost->AddLog(m_strOpName +
-                        " parameters inputting operation stopped: the serial port was closed.");
-        if (bListed)
-            d.m_bReqDownload = 1;  // runs again, from the start, once the port is back
-        break;
-    default:
-        break;
     }
-    BusyFlag(op) = 0;
-    m_pOpDrive = nullptr;
-    m_strOpName.clear();
-    m_nWritePhase = 0;
+    Clear<OperationState>();
+}
+
+void Tab1Core::DropParamWrite(CStandInfo& d)
+{
+    if (m_nWritePhase == 0) {
+        d.m_bReqWriteParam = 1;  // the write is still at the front of the queue
+        return;
+    }
+    const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
+    if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
+        d.m_bParamUnread[flat] = 1;
 }
 
 void Tab1Core::CountUploadPoll(CStandInfo& d, bool bAnswered)
@@ -863,7 +805,7 @@ void Tab1Core::CheckParkedWaveRead(MainFrameState& f)
                              m_pWaveDrive->m_bReqRegisterBlock == 1;
     if (bStillThere)
         return;
-    m_pHost->AddLog(m_strWaveName + " removed from the list, " + OperationText(OpRegisterBlock) + " cancelled.");
+    m_pHost->AddLog(m_strWaveName + " removed from the list, " + Row(Op::RegisterBlock).name + " cancelled.");
     f.m_bWaveBusy = 0;
     m_pWaveDrive = nullptr;
     m_strWaveName.clear();

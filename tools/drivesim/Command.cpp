@@ -78,7 +78,7 @@ bool ParseDriveSpec(const std::string& text, DriveConfig& config, std::string& e
         error = "drive wants ADDR:IDENT[:OPTION]...";
         return false;
     }
-    if (!ToRange(parts[0], 1, 247, value)) {
+    if (!ToRange(parts[0], kFirstAddress, kLastAddress, value)) {
         error = "slave address '" + parts[0] + "' is not 1 to 247";
         return false;
     }
@@ -142,7 +142,7 @@ std::string RunCommand(Line& line, const std::string& command)
     if (!known)
         return "error unknown command '" + verb + "'";
     int address = 0;
-    if (w.size() < 2 || !ToRange(w[1], 1, 247, address))
+    if (w.size() < 2 || !ToRange(w[1], kFirstAddress, kLastAddress, address))
         return "error " + verb + " wants a slave address 1 to 247";
     Drive* drive = line.Find(address);
     if (drive == nullptr)

@@ -10,6 +10,10 @@ namespace drivesim {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The simulator's own slave address range (it shares no code with the master).
+inline constexpr int kFirstAddress = 1;
+inline constexpr int kLastAddress = 247;
+
 // Modbus CRC-16: start 0xFFFF, reflected polynomial 0xA001, no final XOR.
 std::uint16_t Crc16(const std::uint8_t* data, std::size_t len);
 

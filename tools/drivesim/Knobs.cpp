@@ -219,7 +219,7 @@ Reply FaultKnobs::Apply(const Bytes& frame, int nAddress, int nBaud, std::uint32
             bytes = Reframe(body);
         }
         if (const Knob* k = get(KnobKind::Address); k != nullptr && bytes.size() >= 4) {
-            const int other = k->nValue >= 0 ? k->nValue : (nAddress >= 247 ? 1 : nAddress + 1);
+            const int other = k->nValue >= 0 ? k->nValue : (nAddress >= kLastAddress ? kFirstAddress : nAddress + 1);
             Bytes body(bytes.begin(), bytes.end() - 2);
             body[0] = static_cast<std::uint8_t>(other);
             bytes = Reframe(body);

@@ -6,7 +6,7 @@ Line::Line(const LineConfig& config) : m_config(config) {}
 
 Drive* Line::AddDrive(DriveConfig config)
 {
-    if (config.nAddress < 1 || config.nAddress > 247 || Find(config.nAddress) != nullptr)
+    if (config.nAddress < kFirstAddress || config.nAddress > kLastAddress || Find(config.nAddress) != nullptr)
         return nullptr;
     config.nFreeArea = m_config.nFreeArea;
     config.bStrictReadOnly = config.bStrictReadOnly || m_config.bStrictReadOnly;

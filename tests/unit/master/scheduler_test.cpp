@@ -580,6 +580,39 @@ TEST(Scheduler, RemovedDriveTakesItsOperationWithIt)
     EXPECT_FALSE(m.host.HasLog("b finishing all lead-in datas."));
 }
 
+TEST(Scheduler, CancelledOperationClearsItsRequestsButKeepsTheCursorsAndTheProbe)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    CStandInfo& a = m.AddListed("a", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return m.core.m_bUploading == 1 && m.core.m_nUpGroup > 0; }, 40));
+    const int upGroup = m.core.m_nUpGroup;
+    const int group = m.core.m_nGroup;
+    const int end = m.core.m_nEnd;
+    m.core.m_nException[ReqKind::ReadIdentity] = 6;  // the scan's own, untouched by a cancel
+    ASSERT_TRUE(m.host.frame.RemoveInverterAt(0));
+    m.Ticks(1);  // the list is empty now: nothing else is bound in this tick
+    ASSERT_TRUE(m.host.HasLog("a removed from the list, lead-in datas cancelled."));
+    // The operation and the requests of kinds 1-8 are cleared.
+    EXPECT_EQ(m.core.m_bUploading, 0);
+    EXPECT_EQ(m.core.m_pOpDrive, nullptr);
+    EXPECT_TRUE(m.core.m_strOpName.empty());
+    EXPECT_EQ(m.core.m_nWritePhase, 0);
+    EXPECT_EQ(m.core.m_pTarget, nullptr);
+    EXPECT_EQ(m.core.m_bRequest[ReqKind::ReadParams], 0);
+    EXPECT_EQ(m.core.m_nResult[ReqKind::ReadParams], ReqResult::Idle);
+    EXPECT_EQ(m.core.m_nRetry, 0);
+    EXPECT_EQ(m.core.m_bResend, 0);
+    EXPECT_TRUE(m.core.m_Refused.empty());
+    // The cursors, the frame last built and the probe's entries are kept.
+    EXPECT_EQ(m.core.m_nUpGroup, upGroup);
+    EXPECT_EQ(m.core.m_nGroup, group);
+    EXPECT_EQ(m.core.m_nEnd, end);
+    EXPECT_EQ(m.core.m_nFrameKind, ReqKind::ReadParams);
+    EXPECT_EQ(m.core.m_nException[ReqKind::ReadIdentity], 6);
+    EXPECT_EQ(a.m_bParamsLoaded, 0);
+}
+
 TEST(Scheduler, OperationIsNotContinuedOnARecordThatWasReused)
 {
     Master m;
