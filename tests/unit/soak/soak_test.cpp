@@ -22,6 +22,10 @@
 // ticks every drive has its parameters or waits for the re-ask of a given-up
 // upload; at the end every drive is listed, loaded, in "normal standby", with
 // no request, operation or flag left raised and nothing failing any more.
+//
+// KX_SOAK_SEED picks another run; KX_SOAK_LOG=1 prints every event-log line
+// with its tick, KX_SOAK_TRACE=<address> every frame to that drive and the
+// faults put on its replies.
 #include <unistd.h>
 
 #include <array>
@@ -165,6 +169,8 @@ public:
 struct Tally {
     long nFaults = 0;
     long nOutages = 0;
+    long nUnplugs = 0;
+    long nScans = 0;
     long nBursts = 0;
     long nOps = 0;
     long nWrites = 0;
@@ -233,6 +239,8 @@ public:
         const bool bProbe = s.bScanning == 1 && address >= s.nStartAddr && address < s.nStartAddr + s.nCount;
         if (!F().IsAddressInList(address) && !bProbe && ++nStray <= 5)
             ADD_FAILURE() << "tick " << m.nTick << ": frame to unlisted address " << address << ": " << Hex(req);
+        if (address == nTrace)
+            std::printf("%d > %s\n", m.nTick, Hex(req).c_str());
         drivesim::Drive* sim = m.line.Find(address);
         if (!bFaults || sim == nullptr || !Chance(dFaultRate))
             return;
@@ -253,6 +261,15 @@ public:
         default: k = {drivesim::KnobKind::Babble, Rand(5, 400), 0, 1}; break;
         }
         sim->Knobs().Add(k);
+        if (address == nTrace)
+            std::printf("%d   knob %d %d %d\n", m.nTick, static_cast<int>(k.kind), k.nValue, k.nValue2);
+    }
+    int nTrace = std::getenv("KX_SOAK_TRACE") ? std::atoi(std::getenv("KX_SOAK_TRACE")) : -1;
+
+    void PlugBack()
+    {
+        if (m.port.bFailOpen && (m.nTick >= nPlugBackAt || !bFaults))
+            m.port.bFailOpen = false;
     }
 
     void Weather()
@@ -274,6 +291,14 @@ public:
             for (auto& b : noise)
                 b = static_cast<std::uint8_t>(Rand(0, 255));
             m.port.DeliverAt(m.port.nNowMs + Rand(0, 49), noise);
+        }
+        // The adapter unplugged, back after a while (the master reopens the
+        // port by itself every 2 s).
+        if (m.port.bOpen && Chance(1.0 / 40000)) {
+            ++tally.nUnplugs;
+            m.port.Unplug();
+            m.port.bFailOpen = true;
+            nPlugBackAt = m.nTick + Rand(0, 400);
         }
         // A drive that stops answering for a while.
         if (Chance(1.0 / 3000)) {
@@ -384,6 +409,18 @@ public:
         sim->InjectFault(Chance(0.5) ? static_cast<std::uint16_t>(Rand(1, 20)) : 0);
     }
 
+    // A scan over a range that runs past the last drive: listed drives are
+    // skipped, disconnected ones found and named, empty addresses time out.
+    void ScanRange()
+    {
+        if (sup.Scan().IsNaming() || F().m_Scan.bScanning == 1 || F().m_Scan.bScanRequest == 1)
+            return;
+        const int first = Rand(kDrives - 8, kDrives);
+        ASSERT_EQ(sup.Scan().AcceptAddresses(first, Rand(1, 8), 1), ScanStart::Accepted);
+        sup.Scan().RequestScan();
+        ++tally.nScans;
+    }
+
     void Remove()
     {
         if (F().GetInverterCount() <= kDrives - 8)
@@ -424,8 +461,10 @@ public:
         } else if (what < 91) {
             if (F().m_bWaveBusy == 0)
                 m.StartWaveRead(Rand(1, MainFrameState::WAVE_REGS));
-        } else if (what < 95) {
+        } else if (what < 93) {
             Trip();
+        } else if (what < 95) {
+            ScanRange();
         } else {
             // The drive's upload comes with its scan back into the list.
             Remove();
@@ -648,6 +687,7 @@ public:
                 if (Chance(1.0 / 40))
                     UserOperation();
             }
+            PlugBack();
             Readd();
             Tick();
             if (::testing::Test::HasFatalFailure())
@@ -696,10 +736,10 @@ public:
                     nSeed, seconds);
         std::printf("soak: resident %ld kB at start, %ld kB at tick %ld, %ld kB at the end\n", rssStart, rssBase,
                     nTicks / 10, rssEnd);
-        std::printf("soak: frames %u, faults %ld, noise bursts %ld, outages %ld, operations %ld "
-                    "(parameter writes %ld), removals %ld, re-additions %ld\n",
-                    m.line.Counters().nFrames, tally.nFaults, tally.nBursts, tally.nOutages, tally.nOps,
-                    tally.nWrites, tally.nRemovals, tally.nReadds);
+        std::printf("soak: frames %u, faults %ld, noise bursts %ld, outages %ld, unplugged %ld, operations %ld "
+                    "(parameter writes %ld, range scans %ld), removals %ld, re-additions %ld\n",
+                    m.line.Counters().nFrames, tally.nFaults, tally.nBursts, tally.nOutages, tally.nUnplugs,
+                    tally.nOps, tally.nWrites, tally.nScans, tally.nRemovals, tally.nReadds);
         std::printf("soak: uploads finished %ld, given up %ld, asked for again %ld; values compared %ld; "
                     "log lines %ld (%ld after tick %ld), notices %ld, boxes %ld, silent %ld\n",
                     tally.nUploadsDone, tally.nGiveUps, tally.nReasks, tally.nChecked, host.nLogs,
@@ -736,6 +776,7 @@ public:
     bool bFaults = true;
     double dFaultRate = 0;
     long nWeatherUntil = 0;
+    long nPlugBackAt = 0;
     std::vector<std::pair<int, long>> removed;  // address, when it is scanned for again
     std::array<std::array<long, CStandInfo::PARAM_VALUES>, MainFrameState::MAX_INVERTERS> touched{};
     std::array<long, MainFrameState::MAX_INVERTERS> uploadStart{};
