@@ -277,6 +277,8 @@ private:
     bool StartOperation(CStandInfo& d, int op);
     bool FinishOperation(CStandInfo& d, int op);
     bool FinishParamWrite(CStandInfo& d, int result, int exc);
+    // A parameter write the drive accepted: its value goes into the record.
+    void StoreWrittenValue(CStandInfo& d);
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     void RequestGroupRead(CStandInfo& d);
     bool NextDownloadBlock(const CStandInfo& d);

@@ -602,6 +602,12 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
         if (result == REQ_DONE)
             d.NoteReplyAccepted();
         if (result == REQ_DONE && exc == 0) {
+            // The drive holds the written value now. A read that came back
+            // after the edit (the upload, a monitor window) may have put the
+            // old one into the record; imported values waiting for their
+            // download stay as they are.
+            if (d.m_bReqDownload == 0)
+                StoreWrittenValue(d);
             EndOperation(OpWriteParam);
             return false;
         }
@@ -637,6 +643,15 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
     m_nWritePhase = 0;
     EndOperation(OpWriteParam);
     return false;
+}
+
+void Tab1Core::StoreWrittenValue(CStandInfo& d)
+{
+    const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
+    if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
+        return;
+    d.SetParamRaw(m_CurWrite.nValue, m_CurWrite.nGroup, m_CurWrite.nIndex);
+    d.m_bParamUnread[flat] = 0;
 }
 
 void Tab1Core::LogRefusedBlocks(const CStandInfo& d)

@@ -464,6 +464,49 @@ TEST(Scheduler, RefusedOrFailedParameterWriteIsReadBack)
     }
 }
 
+TEST(Scheduler, AcceptedParameterWriteLeavesItsValueInTheRecord)
+{
+    // A read that stores the drive's old value after the edit (the upload
+    // under way, or a monitor window read already out) must not be what the
+    // record shows once the drive has taken the new value.
+    struct Case {
+        const char* name;
+        bool bDuringUpload;
+        int nGroup;
+        int nIndex;
+    };
+    const Case cases[] = {
+        {"edited during the upload", true, 1, 5},
+        {"edited while a window read is out", false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        const auto reg = static_cast<uint16_t>((c.nGroup << 8) | c.nIndex);
+        sim->Poke(reg, 3);
+        CStandInfo& d = c.bDuringUpload ? m.AddListed("pump", 1, kQM25, true) : m.AddLoaded("pump", 1, kQM25);
+        if (c.bDuringUpload) {
+            ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump start lead-in datas."); }, 20));
+        } else {
+            d.m_nWindowGroup = c.nGroup;
+            d.m_nWindowIndex = 0;
+            d.m_nWindowLength = 5;
+            ASSERT_TRUE(m.TickUntil([&] { return FindFrame(m, 0x03, c.nGroup << 8) >= 0; }, 20));
+        }
+        d.SetParamRaw(7, c.nGroup, c.nIndex);
+        ASSERT_TRUE(d.QueueParamWrite(c.nGroup, c.nIndex));
+        d.m_nWindowLength = 0;  // the window moves away: nothing reads the value again
+        ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1 && d.GetParamWriteCount() == 0; }, 300));
+        m.Ticks(20);
+        uint16_t w = 0;
+        ASSERT_TRUE(sim->Peek(reg, w));
+        EXPECT_EQ(w, 7);
+        EXPECT_EQ(d.GetParam(c.nGroup, c.nIndex), 7);
+        EXPECT_EQ(d.m_bParamUnread[d.GetFlatIndex(c.nGroup, c.nIndex)], 0);
+    }
+}
+
 TEST(Scheduler, MonitorWindowIsCutAtItsGroupsEnd)
 {
     Master m;
