@@ -5,8 +5,9 @@
 //
 // Phase 1, faults: the line's replies are spoiled at random (delay, split,
 // bad CRC, wrong address, truncation, extra byte, noise byte, wrong length,
-// late reply, silence, babble; drives silent for a while; noise bursts on the
-// line), in spells of calm, light, moderate and stormy weather; the user's
+// late reply, silence, babble; drives slow or silent for a while; noise
+// bursts on the line, some just after a frame; the adapter unplugged), in
+// spells of calm, light, moderate and stormy weather; the user's
 // operations start at random: parameter writes through the record's queue,
 // commands, monitor windows, page and group changes, downloads, EEPROM saves,
 // register-block reads, drive trips, and drives disconnected and found again
@@ -23,7 +24,9 @@
 // upload; at the end every drive is listed, loaded, in "normal standby", with
 // no request, operation or flag left raised and nothing failing any more.
 //
-// KX_SOAK_SEED picks another run; KX_SOAK_LOG=1 prints every event-log line
+// KX_SOAK_SEED picks another run, KX_SOAK_OP_TICKS the mean ticks between
+// two user operations (40), KX_SOAK_LATEST_MS the latest start of a reply
+// (280; above 300 the master's documented residual shows); KX_SOAK_LOG=1 prints every event-log line
 // with its tick, KX_SOAK_TRACE=<address> every frame to that drive and the
 // faults put on its replies.
 #include <unistd.h>
@@ -48,11 +51,12 @@ using namespace mastertest;
 namespace {
 
 constexpr int kDrives = 32;
-constexpr int kBaud = 19200;
-// The latest a reply may start after its request went out, in ms: with the
-// request's own time on the wire (at most 17 ms) well within twice the
-// time-out (3 ticks, 150 ms).
-constexpr int kLatestMs = 230;
+constexpr int kBaud = 115200;
+// The latest a reply may be held back after its request went out, in ms:
+// with the request's and the reply's time on the wire (3 and 7 ms at most)
+// it arrives within twice the time-out (3 ticks, 300 ms). The simulated line
+// hands a piece over whole at its end, so the whole reply must be in by then.
+constexpr int kLatestMs = 280;
 constexpr int kCleanTicks = 45000;
 constexpr int kCheckEvery = 10000;
 constexpr int kTouchedTicks = 4000;  // a value written this recently may be on its way
@@ -72,6 +76,12 @@ long ResidentKb()
     long resident = 0;
     in >> size >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long EnvLong(const char* name, long fallback)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != 0 ? std::strtol(v, nullptr, 10) : fallback;
 }
 
 bool Sanitized()
@@ -152,12 +162,18 @@ public:
         ++nSilent;
         sup.OnDriveSilent(d);
     }
-    void OnMonitorRead(CStandInfo& d) override { sup.OnMonitorRead(d); }
+    void OnMonitorRead(CStandInfo& d) override
+    {
+        if (onMonitor)
+            onMonitor(d);
+        sup.OnMonitorRead(d);
+    }
 
     MainFrameState& frame;
     Supervision& sup;
     std::deque<std::string> recent;
     std::function<void(const std::string&)> onLog;
+    std::function<void(CStandInfo&)> onMonitor;
     long nLogs = 0;
     const int* nTickNow = nullptr;
     long nNotices = 0;
@@ -170,6 +186,7 @@ struct Tally {
     long nFaults = 0;
     long nOutages = 0;
     long nUnplugs = 0;
+    long nSlowSpells = 0;
     long nScans = 0;
     long nBursts = 0;
     long nOps = 0;
@@ -180,6 +197,7 @@ struct Tally {
     long nGiveUps = 0;
     long nReasks = 0;
     long nChecked = 0;  // values compared with the simulator's
+    long nMonitors = 0;  // monitor blocks compared
     long nSettledAt = -1;  // clean ticks until everything had settled
 };
 
@@ -197,6 +215,7 @@ public:
         host.nTickNow = &m.nTick;
         m.port.bPaced = true;
         host.onLog = [this](const std::string& text) { OnLog(text); };
+        host.onMonitor = [this](CStandInfo& d) { CheckMonitor(d); };
         m.port.onRequest = [this](const Bytes& req) { OnRequest(req); };
         for (int a = 1; a <= kDrives; ++a)
             AddSim(a);
@@ -242,28 +261,67 @@ public:
         if (address == nTrace)
             std::printf("%d > %s\n", m.nTick, Hex(req).c_str());
         drivesim::Drive* sim = m.line.Find(address);
-        if (!bFaults || sim == nullptr || !Chance(dFaultRate))
+        if (!bFaults || sim == nullptr)
+            return;
+        // A slow drive: each reply comes late by its own amount, often past
+        // the time-out.
+        if (slowUntil[static_cast<size_t>(address)] > m.nTick) {
+            AddKnob(*sim, address, {drivesim::KnobKind::Late, Rand(100, nLatestMs), 0, 1});
+            return;
+        }
+        if (!Chance(dFaultRate))
             return;
         ++tally.nFaults;
-        drivesim::Knob k;
-        k.nRemaining = 1;
-        switch (Rand(0, 10)) {
-        case 0: k = {drivesim::KnobKind::Delay, Rand(0, kLatestMs), 0, 1}; break;
-        case 1: k = {drivesim::KnobKind::Split, Rand(2, 4), Rand(0, 40), 1}; break;
-        case 2: k = {drivesim::KnobKind::Crc, 0, 0, 1}; break;
-        case 3: k = {drivesim::KnobKind::Address, -1, 0, 1}; break;
-        case 4: k = {drivesim::KnobKind::Truncate, Rand(1, 3), 0, 1}; break;
-        case 5: k = {drivesim::KnobKind::Trail, Chance(0.5) ? 0 : Rand(20, 200), 0, 1}; break;
-        case 6: k = {drivesim::KnobKind::Noise, Rand(0, 255), 0, 1}; break;
-        case 7: k = {drivesim::KnobKind::Length, Chance(0.5) ? 1 : -1, 0, 1}; break;
-        case 8: k = {drivesim::KnobKind::Late, Rand(160, kLatestMs), 0, 1}; break;
-        case 9: k = {drivesim::KnobKind::Silence, 0, 0, 1}; break;
-        default: k = {drivesim::KnobKind::Babble, Rand(5, 400), 0, 1}; break;
+        // A burst of noise just after the frame went out, the drive's reply
+        // later: the burst is judged a bad reply and the frame resent while
+        // the first reply is still on its way.
+        int lateness = 0;
+        if (Chance(0.25)) {
+            ++tally.nBursts;
+            m.port.DeliverAt(m.port.nNowMs + Rand(0, 30), NoiseBytes(Rand(3, 40)));
+            lateness = Rand(60, nLatestMs);
+            AddKnob(*sim, address, {drivesim::KnobKind::Delay, lateness, 0, 1});
         }
-        sim->Knobs().Add(k);
+        // One to three spoilers on the reply, together never later than nLatestMs.
+        for (int n = Chance(0.7) ? 1 : Chance(0.66) ? 2 : 3; n > 0; --n) {
+            drivesim::Knob k;
+            switch (Rand(0, 10)) {
+            case 0: k = {drivesim::KnobKind::Delay, Rand(0, nLatestMs - lateness), 0, 1}; break;
+            case 1: k = {drivesim::KnobKind::Split, Rand(2, 4), Rand(0, 40), 1}; break;
+            case 2: k = {drivesim::KnobKind::Crc, 0, 0, 1}; break;
+            case 3: k = {drivesim::KnobKind::Address, -1, 0, 1}; break;
+            case 4: k = {drivesim::KnobKind::Truncate, Rand(1, 3), 0, 1}; break;
+            case 5: k = {drivesim::KnobKind::Trail, Chance(0.5) ? 0 : Rand(20, 200), 0, 1}; break;
+            case 6: k = {drivesim::KnobKind::Noise, Rand(0, 255), 0, 1}; break;
+            case 7: k = {drivesim::KnobKind::Length, Chance(0.5) ? 1 : -1, 0, 1}; break;
+            case 8: k = {drivesim::KnobKind::Late, Rand(std::min(160, nLatestMs - lateness), nLatestMs - lateness), 0, 1}; break;
+            case 9: k = {drivesim::KnobKind::Silence, 0, 0, 1}; break;
+            default: k = {drivesim::KnobKind::Babble, Rand(5, 400), 0, 1}; break;
+            }
+            if (k.kind == drivesim::KnobKind::Delay || k.kind == drivesim::KnobKind::Late) {
+                if (lateness > 0)
+                    continue;  // one lateness a reply
+                lateness = k.nValue;
+            }
+            AddKnob(*sim, address, k);
+        }
+    }
+
+    void AddKnob(drivesim::Drive& sim, int address, const drivesim::Knob& k)
+    {
+        sim.Knobs().Add(k);
         if (address == nTrace)
             std::printf("%d   knob %d %d %d\n", m.nTick, static_cast<int>(k.kind), k.nValue, k.nValue2);
     }
+
+    Bytes NoiseBytes(int n)
+    {
+        Bytes noise(static_cast<size_t>(n));
+        for (auto& b : noise)
+            b = static_cast<std::uint8_t>(Rand(0, 255));
+        return noise;
+    }
+
     int nTrace = std::getenv("KX_SOAK_TRACE") ? std::atoi(std::getenv("KX_SOAK_TRACE")) : -1;
 
     void PlugBack()
@@ -287,10 +345,7 @@ public:
         // A burst of noise now and then, more of them in bad weather.
         if (Chance(dFaultRate / 8)) {
             ++tally.nBursts;
-            Bytes noise(static_cast<size_t>(Rand(1, 30)));
-            for (auto& b : noise)
-                b = static_cast<std::uint8_t>(Rand(0, 255));
-            m.port.DeliverAt(m.port.nNowMs + Rand(0, 49), noise);
+            m.port.DeliverAt(m.port.nNowMs + Rand(0, 49), NoiseBytes(Rand(1, 30)));
         }
         // The adapter unplugged, back after a while (the master reopens the
         // port by itself every 2 s).
@@ -299,6 +354,11 @@ public:
             m.port.Unplug();
             m.port.bFailOpen = true;
             nPlugBackAt = m.nTick + Rand(0, 400);
+        }
+        // A drive that answers slowly for a while.
+        if (Chance(1.0 / 700)) {
+            ++tally.nSlowSpells;
+            slowUntil[static_cast<size_t>(Rand(1, kDrives))] = m.nTick + Rand(200, 3000);
         }
         // A drive that stops answering for a while.
         if (Chance(1.0 / 3000)) {
@@ -533,6 +593,20 @@ public:
         }
     }
 
+    // A stored monitor block is the drive's: its bus voltage never changes
+    // and its status word has no bits but running, fault and forward.
+    void CheckMonitor(const CStandInfo& d)
+    {
+        ++tally.nMonitors;
+        drivesim::Drive* sim = m.line.Find(d.m_nAddress);
+        std::uint16_t bus = 0;
+        ASSERT_NE(sim, nullptr);
+        ASSERT_TRUE(sim->Peek(0x3218, bus));
+        if (((d.m_nStatus[8] & 0xFFFF) != bus || (d.m_nStatus[0] & ~0x400C) != 0) && ++nWrong <= 10)
+            ADD_FAILURE() << "tick " << m.nTick << ": " << d.m_strName << " monitor block stored with status "
+                          << d.m_nStatus[0] << " and bus voltage " << d.m_nStatus[8] << ", the drive's " << bus;
+    }
+
     // Values marked read must be the drive's, except those the user wrote
     // since `since` or still queued.
     void CheckValues(const CStandInfo& d, long since, const char* when)
@@ -684,7 +758,7 @@ public:
             if (bFaults) {
                 Weather();
                 LineFaults();
-                if (Chance(1.0 / 40))
+                if (Chance(dOpRate))
                     UserOperation();
             }
             PlugBack();
@@ -736,13 +810,13 @@ public:
                     nSeed, seconds);
         std::printf("soak: resident %ld kB at start, %ld kB at tick %ld, %ld kB at the end\n", rssStart, rssBase,
                     nTicks / 10, rssEnd);
-        std::printf("soak: frames %u, faults %ld, noise bursts %ld, outages %ld, unplugged %ld, operations %ld "
-                    "(parameter writes %ld, range scans %ld), removals %ld, re-additions %ld\n",
-                    m.line.Counters().nFrames, tally.nFaults, tally.nBursts, tally.nOutages, tally.nUnplugs,
+        std::printf("soak: frames %u, faults %ld, noise bursts %ld, slow spells %ld, outages %ld, unplugged %ld, "
+                    "operations %ld (parameter writes %ld, range scans %ld), removals %ld, re-additions %ld\n",
+                    m.line.Counters().nFrames, tally.nFaults, tally.nBursts, tally.nSlowSpells, tally.nOutages, tally.nUnplugs,
                     tally.nOps, tally.nWrites, tally.nScans, tally.nRemovals, tally.nReadds);
         std::printf("soak: uploads finished %ld, given up %ld, asked for again %ld; values compared %ld; "
-                    "log lines %ld (%ld after tick %ld), notices %ld, boxes %ld, silent %ld\n",
-                    tally.nUploadsDone, tally.nGiveUps, tally.nReasks, tally.nChecked, host.nLogs,
+                    "monitor blocks %ld; log lines %ld (%ld after tick %ld), notices %ld, boxes %ld, silent %ld\n",
+                    tally.nUploadsDone, tally.nGiveUps, tally.nReasks, tally.nChecked, tally.nMonitors, host.nLogs,
                     host.nLogs - logsAtBase, nTicks / 10, host.nNotices, window.nBoxes, host.nSilent);
         std::printf("soak: settled %ld clean ticks after the faults stopped\n", tally.nSettledAt);
     }
@@ -775,8 +849,11 @@ public:
     long nFaultEnd;
     bool bFaults = true;
     double dFaultRate = 0;
+    int nLatestMs = static_cast<int>(EnvLong("KX_SOAK_LATEST_MS", kLatestMs));
+    double dOpRate = 1.0 / static_cast<double>(std::max(1L, EnvLong("KX_SOAK_OP_TICKS", 40)));
     long nWeatherUntil = 0;
     long nPlugBackAt = 0;
+    std::array<long, kDrives + 1> slowUntil{};  // by address
     std::vector<std::pair<int, long>> removed;  // address, when it is scanned for again
     std::array<std::array<long, CStandInfo::PARAM_VALUES>, MainFrameState::MAX_INVERTERS> touched{};
     std::array<long, MainFrameState::MAX_INVERTERS> uploadStart{};
@@ -784,12 +861,6 @@ public:
     int nStray = 0;
     int nWrong = 0;
 };
-
-long EnvLong(const char* name, long fallback)
-{
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != 0 ? std::strtol(v, nullptr, 10) : fallback;
-}
 
 }  // namespace
 
