@@ -776,8 +776,10 @@ public:
                 const long clean = m.nTick - nFaultEnd;
                 if (clean % 1000 == 0)
                     StopRunning();
-                if (tally.nSettledAt < 0 && clean >= 1000 && clean % 500 == 0 && Unsettled().empty())
+                if (tally.nSettledAt < 0 && clean >= 1000 && clean % 500 == 0 && Unsettled().empty()) {
                     tally.nSettledAt = clean;
+                    nMonitorsSettled = tally.nMonitors;
+                }
                 if (clean == kCleanTicks)
                     CheckAfterCleanTicks();
                 if (tally.nSettledAt >= 0) {
@@ -818,7 +820,14 @@ public:
                     "monitor blocks %ld; log lines %ld (%ld after tick %ld), notices %ld, boxes %ld, silent %ld\n",
                     tally.nUploadsDone, tally.nGiveUps, tally.nReasks, tally.nChecked, tally.nMonitors, host.nLogs,
                     host.nLogs - logsAtBase, nTicks / 10, host.nNotices, window.nBoxes, host.nSilent);
-        std::printf("soak: settled %ld clean ticks after the faults stopped\n", tally.nSettledAt);
+        // The poll cycle on the clean line: a given-up upload's longest wait
+        // (640 answered polls) against the 45,000 clean ticks.
+        const long polls = (tally.nMonitors - nMonitorsSettled) / kDrives;
+        const long settledTicks = nTicks - nFaultEnd - tally.nSettledAt;
+        std::printf("soak: settled %ld clean ticks after the faults stopped; then a poll every %.1f ticks a drive "
+                    "(640 polls: %.0f ticks)\n",
+                    tally.nSettledAt, polls > 0 ? static_cast<double>(settledTicks) / static_cast<double>(polls) : 0.0,
+                    polls > 0 ? 640.0 * static_cast<double>(settledTicks) / static_cast<double>(polls) : 0.0);
     }
 
     // After 45,000 clean ticks a drive without its parameters can only be
@@ -860,6 +869,7 @@ public:
     Tally tally;
     int nStray = 0;
     int nWrong = 0;
+    long nMonitorsSettled = 0;
 };
 
 }  // namespace
