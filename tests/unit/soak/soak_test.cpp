@@ -10,8 +10,9 @@
 // spells of calm, light, moderate and stormy weather; the user's
 // operations start at random: parameter writes through the record's queue,
 // commands, monitor windows, page and group changes, downloads, EEPROM saves,
-// register-block reads, drive trips, and drives disconnected and found again
-// by a scan (which asks for their upload). Every reply begins within twice its frame's
+// register-block reads, drive trips, the serial terminal borrowing the port,
+// reopen requests, and drives disconnected and found again by a scan (which
+// asks for their upload). Every reply begins within twice its frame's
 // time-out: later replies are the residual the master documents.
 // Phase 2, clean: the faults stop, the drives are stopped and their trips
 // cleared, every disconnected drive is scanned back, and the line stays clean
@@ -186,6 +187,7 @@ struct Tally {
     long nFaults = 0;
     long nOutages = 0;
     long nUnplugs = 0;
+    long nTerminals = 0;
     long nSlowSpells = 0;
     long nScans = 0;
     long nBursts = 0;
@@ -323,6 +325,15 @@ public:
     }
 
     int nTrace = std::getenv("KX_SOAK_TRACE") ? std::atoi(std::getenv("KX_SOAK_TRACE")) : -1;
+
+    // The terminal closes: the master takes its port back.
+    void TerminalBack()
+    {
+        if (!m.core.IsTerminalHold() || (m.nTick < nTerminalUntil && bFaults))
+            return;
+        m.core.SetTerminalHold(false);
+        F().m_bReopenPort = 1;
+    }
 
     void PlugBack()
     {
@@ -521,8 +532,19 @@ public:
         } else if (what < 91) {
             if (F().m_bWaveBusy == 0)
                 m.StartWaveRead(Rand(1, MainFrameState::WAVE_REGS));
-        } else if (what < 93) {
+        } else if (what < 92) {
             Trip();
+        } else if (what < 93) {
+            // The serial terminal borrows the port (a modal window: the user
+            // does nothing else meanwhile), or the settings dialog reopens it.
+            if (Chance(0.5)) {
+                ++tally.nTerminals;
+                m.core.ClosePort();
+                m.core.SetTerminalHold(true);
+                nTerminalUntil = m.nTick + Rand(20, 2000);
+            } else {
+                F().m_bReopenPort = 1;
+            }
         } else if (what < 95) {
             ScanRange();
         } else {
@@ -758,10 +780,11 @@ public:
             if (bFaults) {
                 Weather();
                 LineFaults();
-                if (Chance(dOpRate))
+                if (Chance(dOpRate) && !m.core.IsTerminalHold())
                     UserOperation();
             }
             PlugBack();
+            TerminalBack();
             Readd();
             Tick();
             if (::testing::Test::HasFatalFailure())
@@ -813,9 +836,9 @@ public:
         std::printf("soak: resident %ld kB at start, %ld kB at tick %ld, %ld kB at the end\n", rssStart, rssBase,
                     nTicks / 10, rssEnd);
         std::printf("soak: frames %u, faults %ld, noise bursts %ld, slow spells %ld, outages %ld, unplugged %ld, "
-                    "operations %ld (parameter writes %ld, range scans %ld), removals %ld, re-additions %ld\n",
+                    "operations %ld (parameter writes %ld, range scans %ld, terminal %ld), removals %ld, re-additions %ld\n",
                     m.line.Counters().nFrames, tally.nFaults, tally.nBursts, tally.nSlowSpells, tally.nOutages, tally.nUnplugs,
-                    tally.nOps, tally.nWrites, tally.nScans, tally.nRemovals, tally.nReadds);
+                    tally.nOps, tally.nWrites, tally.nScans, tally.nTerminals, tally.nRemovals, tally.nReadds);
         std::printf("soak: uploads finished %ld, given up %ld, asked for again %ld; values compared %ld; "
                     "monitor blocks %ld; log lines %ld (%ld after tick %ld), notices %ld, boxes %ld, silent %ld\n",
                     tally.nUploadsDone, tally.nGiveUps, tally.nReasks, tally.nChecked, tally.nMonitors, host.nLogs,
@@ -862,6 +885,7 @@ public:
     double dOpRate = 1.0 / static_cast<double>(std::max(1L, EnvLong("KX_SOAK_OP_TICKS", 40)));
     long nWeatherUntil = 0;
     long nPlugBackAt = 0;
+    long nTerminalUntil = 0;
     std::array<long, kDrives + 1> slowUntil{};  // by address
     std::vector<std::pair<int, long>> removed;  // address, when it is scanned for again
     std::array<std::array<long, CStandInfo::PARAM_VALUES>, MainFrameState::MAX_INVERTERS> touched{};
