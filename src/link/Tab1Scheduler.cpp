@@ -23,6 +23,16 @@ constexpr const char* kUploadAgainText = " lead-in datas asked for again.";
 // Passes in one tick: every drive's idle visit at most twice, plus the finishes.
 constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 
+// A write of the same parameter waits in the drive's queue.
+bool IsWriteQueued(const CStandInfo& d, const ParamWrite& w)
+{
+    const int count = std::clamp(d.m_nParamWriteCount, 0, CStandInfo::PARAM_WRITE_QUEUE);
+    for (int i = 0; i < count; ++i)
+        if (d.m_ParamWrite[i].nGroup == w.nGroup && d.m_ParamWrite[i].nIndex == w.nIndex)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // Operations of a visit, in priority order. The EEPROM save is an operation
@@ -617,6 +627,13 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, int result, int exc)
             m_pHost->AddLog(code + " Write refused, exception " + IntText(exc));
         else
             m_pHost->AddLog(code + " Write failed");
+        // Unless the record's value is still to be sent: a later edit of
+        // the parameter waits in the queue, or an imported value waits for
+        // its download. Reading the drive's value over it would lose it.
+        if (d.m_bReqDownload == 1 || IsWriteQueued(d, m_CurWrite)) {
+            EndOperation(OpWriteParam);
+            return false;
+        }
         m_nWritePhase = 1;
         m_nTarget = m_nPoll;
         m_pTarget = &d;

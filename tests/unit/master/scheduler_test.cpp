@@ -507,6 +507,56 @@ TEST(Scheduler, AcceptedParameterWriteLeavesItsValueInTheRecord)
     }
 }
 
+TEST(Scheduler, FailedWriteIsNotReadBackOverAValueStillToBeSent)
+{
+    // F0-02 edited (once or twice), then maybe a backup imported; the first
+    // write goes unanswered. Its read-back would put the drive's old value
+    // into the record, and the download would write that back instead of
+    // the imported value.
+    struct Case {
+        const char* name;
+        std::vector<int> edits;
+        int imported;  // 0: no import
+        int expected;
+    };
+    const Case cases[] = {
+        {"one edit, then an import", {5}, 8, 8},
+        {"two edits, then an import", {5, 6}, 8, 8},
+        {"two edits", {5, 6}, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        sim->Poke(0x0002, 3);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(4);
+        bool bFirst = true;
+        m.port.intercept = [&bFirst](const Bytes& req) -> std::optional<Bytes> {
+            if (Func(req) == 0x10 && Reg(req) == 0x0002 && bFirst) {
+                bFirst = false;
+                return Bytes{};  // no answer
+            }
+            return std::nullopt;
+        };
+        for (int v : c.edits) {
+            d.SetParamRaw(v, 0, 2);
+            ASSERT_TRUE(d.QueueParamWrite(0, 2));
+        }
+        if (c.imported != 0) {
+            d.SetParamRaw(c.imported, 0, 2);
+            d.m_bReqDownload = 1;
+        }
+        ASSERT_TRUE(m.TickUntil([&] { return d.GetParamWriteCount() == 0 && d.m_bReqDownload == 0; }, 200));
+        m.Ticks(40);
+        EXPECT_TRUE(m.host.HasLog("F0-02 Write failed"));
+        uint16_t w = 0;
+        ASSERT_TRUE(sim->Peek(0x0002, w));
+        EXPECT_EQ(w, c.expected);
+        EXPECT_EQ(d.GetParam(0, 2), c.expected);
+    }
+}
+
 TEST(Scheduler, MonitorWindowIsCutAtItsGroupsEnd)
 {
     Master m;
