@@ -26,10 +26,11 @@
 // no request, operation or flag left raised and nothing failing any more.
 //
 // KX_SOAK_SEED picks another run, KX_SOAK_OP_TICKS the mean ticks between
-// two user operations (40), KX_SOAK_LATEST_MS the latest start of a reply
-// (280; above 300 the master's documented residual shows); KX_SOAK_LOG=1 prints every event-log line
-// with its tick, KX_SOAK_TRACE=<address> every frame to that drive and the
-// faults put on its replies.
+// two user operations (40), KX_SOAK_LATEST_MS how late a reply may be held
+// back (280; from about 300 on the master's documented residual shows);
+// KX_SOAK_LOG=1 prints every event-log line with its tick,
+// KX_SOAK_TRACE=<address> every frame to that drive and the faults put on
+// its replies.
 #include <unistd.h>
 
 #include <array>
@@ -146,7 +147,8 @@ public:
     void AddLog(const std::string& text) override
     {
         ++nLogs;
-        if (std::getenv("KX_SOAK_LOG")) std::printf("%d %s\n", nTickNow ? *nTickNow : 0, text.c_str());
+        if (bEcho)
+            std::printf("%d %s\n", nTickNow != nullptr ? *nTickNow : 0, text.c_str());
         if (recent.size() == kKeptLogs)
             recent.pop_front();
         recent.push_back(text);
@@ -176,6 +178,7 @@ public:
     std::function<void(const std::string&)> onLog;
     std::function<void(CStandInfo&)> onMonitor;
     long nLogs = 0;
+    const bool bEcho = std::getenv("KX_SOAK_LOG") != nullptr;  // each line printed with its tick
     const int* nTickNow = nullptr;
     long nNotices = 0;
     long nAsked = 0;
