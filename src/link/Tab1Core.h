@@ -429,6 +429,8 @@ private:
     bool FinishUpload(CStandInfo& d, ReqResult result, int code);
     bool FinishRefreshGroup(CStandInfo& d, ReqResult result, int code);
     bool FinishDownload(CStandInfo& d, ReqResult result, int code);
+    // A parameter write the drive accepted: its value goes into the record.
+    void StoreWrittenValue(CStandInfo& d);
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     void RequestGroupRead(CStandInfo& d);
     bool NextDownloadBlock(const CStandInfo& d);

@@ -25,6 +25,16 @@ constexpr const char* kUploadAgainText = " lead-in datas asked for again.";
 // Passes in one tick: every drive's idle visit at most twice, plus the finishes.
 constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 
+// A write of the same parameter waits in the drive's queue.
+bool IsWriteQueued(const CStandInfo& d, const ParamWrite& w)
+{
+    const int count = std::clamp(d.m_nParamWriteCount, 0, CStandInfo::PARAM_WRITE_QUEUE);
+    for (int i = 0; i < count; ++i)
+        if (d.m_ParamWrite[i].nGroup == w.nGroup && d.m_ParamWrite[i].nIndex == w.nIndex)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // The operations of a visit, in priority order (the order of Op). A drop is
@@ -573,6 +583,12 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
         if (result == ReqResult::Done)
             d.NoteReplyAccepted();
         if (result == ReqResult::Done && exc == 0) {
+            // The drive holds the written value now. A read that came back
+            // after the edit (the upload, a monitor window) may have put the
+            // old one into the record; imported values waiting for their
+            // download stay as they are.
+            if (d.m_bReqDownload == 0)
+                StoreWrittenValue(d);
             EndOperation();
             return false;
         }
@@ -582,6 +598,13 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
             m_pHost->AddLog(code + " Write refused, exception " + IntText(exc));
         else
             m_pHost->AddLog(code + " Write failed");
+        // Unless the record's value is still to be sent: a later edit of
+        // the parameter waits in the queue, or an imported value waits for
+        // its download. Reading the drive's value over it would lose it.
+        if (d.m_bReqDownload == 1 || IsWriteQueued(d, m_CurWrite)) {
+            EndOperation();
+            return false;
+        }
         m_nWritePhase = 1;
         m_nTarget = m_nPoll;
         m_pTarget = &d;
@@ -608,6 +631,15 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
     m_nWritePhase = 0;
     EndOperation();
     return false;
+}
+
+void Tab1Core::StoreWrittenValue(CStandInfo& d)
+{
+    const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
+    if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
+        return;
+    d.SetParamRaw(m_CurWrite.nValue, m_CurWrite.nGroup, m_CurWrite.nIndex);
+    d.m_bParamUnread[flat] = 0;
 }
 
 void Tab1Core::LogRefusedBlocks(const CStandInfo& d)

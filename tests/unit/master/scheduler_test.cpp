@@ -464,6 +464,99 @@ TEST(Scheduler, RefusedOrFailedParameterWriteIsReadBack)
     }
 }
 
+TEST(Scheduler, AcceptedParameterWriteLeavesItsValueInTheRecord)
+{
+    // A read that stores the drive's old value after the edit (the upload
+    // under way, or a monitor window read already out) must not be what the
+    // record shows once the drive has taken the new value.
+    struct Case {
+        const char* name;
+        bool bDuringUpload;
+        int nGroup;
+        int nIndex;
+    };
+    const Case cases[] = {
+        {"edited during the upload", true, 1, 5},
+        {"edited while a window read is out", false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        const auto reg = static_cast<uint16_t>((c.nGroup << 8) | c.nIndex);
+        sim->Poke(reg, 3);
+        CStandInfo& d = c.bDuringUpload ? m.AddListed("pump", 1, kQM25, true) : m.AddLoaded("pump", 1, kQM25);
+        if (c.bDuringUpload) {
+            ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump start lead-in datas."); }, 20));
+        } else {
+            d.m_nWindowGroup = c.nGroup;
+            d.m_nWindowIndex = 0;
+            d.m_nWindowLength = 5;
+            ASSERT_TRUE(m.TickUntil([&] { return FindFrame(m, 0x03, c.nGroup << 8) >= 0; }, 20));
+        }
+        d.SetParamRaw(7, c.nGroup, c.nIndex);
+        ASSERT_TRUE(d.QueueParamWrite(c.nGroup, c.nIndex));
+        d.m_nWindowLength = 0;  // the window moves away: nothing reads the value again
+        ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1 && d.GetParamWriteCount() == 0; }, 300));
+        m.Ticks(20);
+        uint16_t w = 0;
+        ASSERT_TRUE(sim->Peek(reg, w));
+        EXPECT_EQ(w, 7);
+        EXPECT_EQ(d.GetParam(c.nGroup, c.nIndex), 7);
+        EXPECT_EQ(d.m_bParamUnread[d.GetFlatIndex(c.nGroup, c.nIndex)], 0);
+    }
+}
+
+TEST(Scheduler, FailedWriteIsNotReadBackOverAValueStillToBeSent)
+{
+    // F0-02 edited (once or twice), then maybe a backup imported; the first
+    // write goes unanswered. Its read-back would put the drive's old value
+    // into the record, and the download would write that back instead of
+    // the imported value.
+    struct Case {
+        const char* name;
+        std::vector<int> edits;
+        int imported;  // 0: no import
+        int expected;
+    };
+    const Case cases[] = {
+        {"one edit, then an import", {5}, 8, 8},
+        {"two edits, then an import", {5, 6}, 8, 8},
+        {"two edits", {5, 6}, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Master m;
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        sim->Poke(0x0002, 3);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(4);
+        bool bFirst = true;
+        m.port.intercept = [&bFirst](const Bytes& req) -> std::optional<Bytes> {
+            if (Func(req) == 0x10 && Reg(req) == 0x0002 && bFirst) {
+                bFirst = false;
+                return Bytes{};  // no answer
+            }
+            return std::nullopt;
+        };
+        for (int v : c.edits) {
+            d.SetParamRaw(v, 0, 2);
+            ASSERT_TRUE(d.QueueParamWrite(0, 2));
+        }
+        if (c.imported != 0) {
+            d.SetParamRaw(c.imported, 0, 2);
+            d.m_bReqDownload = 1;
+        }
+        ASSERT_TRUE(m.TickUntil([&] { return d.GetParamWriteCount() == 0 && d.m_bReqDownload == 0; }, 200));
+        m.Ticks(40);
+        EXPECT_TRUE(m.host.HasLog("F0-02 Write failed"));
+        uint16_t w = 0;
+        ASSERT_TRUE(sim->Peek(0x0002, w));
+        EXPECT_EQ(w, c.expected);
+        EXPECT_EQ(d.GetParam(0, 2), c.expected);
+    }
+}
+
 TEST(Scheduler, MonitorWindowIsCutAtItsGroupsEnd)
 {
     Master m;
