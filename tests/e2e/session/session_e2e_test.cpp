@@ -499,6 +499,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
         m_frame->m_CommSet.strBaud = "115200";
         m_frame->m_bReopenPort = 1;
+        m_frame->ShowCommSettings();
         m_frame->m_nFileInterval = 1;
         m_frame->GetSupervision()->SetRecordFolder(m_dir.path());
         QTRY_COMPARE_WITH_TIMEOUT(m_frame->m_bPortOK, uint8_t(1), 5000);

@@ -102,6 +102,7 @@ private slots:
         frame.resize(1400, 860);
         frame.m_CommSet.strBaud = "115200";
         frame.m_bReopenPort = 1;
+        frame.ShowCommSettings();
         QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
         CTab1* info = qobject_cast<CManageView*>(frame.GetViews().pManageView)->GetInfoPage();
         std::vector<std::string> logs;
@@ -120,6 +121,7 @@ private slots:
             d.m_bReqControlBlock = 1;
             d.m_bReqUpload = 1;
         }
+        frame.GetViews().pTree->FillTree();
         // Drive 1's upload ends first; the others' go on beside its download.
         QTRY_VERIFY_WITH_TIMEOUT(frame.m_pInverter[0]->m_bParamsLoaded == 1, 20000);
         qInfo("drive 1 uploaded after %lld ms", static_cast<long long>(took.elapsed()));
