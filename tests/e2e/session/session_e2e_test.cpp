@@ -334,6 +334,22 @@ private:
         QVERIFY2(answers.told.empty(), answers.told.empty() ? "" : answers.told[0].c_str());
         exported = ReadFile(QString::fromStdString(answers.path));
         QCOMPARE(exported, FormatBackup(pump));
+        // The file's values are the drive's own registers, line by line.
+        const QStringList lines = Lines(exported);
+        QCOMPARE(lines.size(), pump.GetParamTotal() + 1);
+        QCOMPARE(lines[0], QString("QM25"));
+        for (int g = 0; g < pump.GetGroupCount(); ++g) {
+            const int size = pump.GetGroupSize(g);
+            const std::vector<int> words = m_sim.Get(kDrives[0].address, g << 8, size);
+            QCOMPARE(int(words.size()), size);
+            for (int k = 0; k < size; ++k) {
+                bool ok = false;
+                const int value = lines[1 + pump.GetFlatIndex(g, k)].toInt(&ok);
+                QVERIFY(ok);
+                if ((value & 0xFFFF) != words[static_cast<size_t>(k)])
+                    QFAIL(qPrintable(QString::fromStdString(pump.GetParamCode(g, k)) + " exported wrong"));
+            }
+        }
 
         // Changed behind the program's back: F0-00 and F1-05.
         const int f000 = m_sim.Get(kDrives[0].address, 0x0000, 1).at(0) == 0 ? 1 : 0;
@@ -432,13 +448,18 @@ private:
         wave->findChild<QRadioButton*>("radio1021")->click();
         QTRY_COMPARE(wave->Core().m_nMode, int(WaveModeExample));
         QTest::qWait(1500);
-        lo = 1e9;
-        hi = -1e9;
-        for (double v : wave->Scope().Values()) {
-            lo = std::min(lo, v + wave->Scope().ZeroValue());
-            hi = std::max(hi, v + wave->Scope().ZeroValue());
+        // The newest samples (the block's stay on the display): each is
+        // 50 sin(t + 2) at its time, through the display filter.
+        const std::list<double>& values = wave->Scope().Values();
+        const std::list<double>& times = wave->Scope().Times();
+        QVERIFY(values.size() > 40 && times.size() == values.size());
+        auto t = std::prev(times.end(), 30);
+        auto v = std::prev(values.end(), 30);
+        auto y = static_cast<float>(*v);
+        for (++v, ++t; v != values.end(); ++v, ++t) {
+            y = DisplayFilter(y, static_cast<float>(50.0 * std::sin(*t + 2.0)), 100.0f);
+            QVERIFY2(std::abs(*v - y) < 0.01 && std::abs(*v) <= 50.0, qPrintable(QString("%1 at %2").arg(*v).arg(*t)));
         }
-        QVERIFY2(hi <= 50.5 && lo >= -50.5 && hi - lo > 20.0, qPrintable(QString("%1 .. %2").arg(lo).arg(hi)));
         Grab("session_wave_example.png");
     }
 
@@ -475,6 +496,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(m_frame->m_pInverter[0]->GetOutVoltage() == 3900, 3000);
         QCOMPARE(m_sim.Command("set 3 " + std::to_string(0x3217) + " " + std::to_string(kDrives[0].voltage)),
                  std::string("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->m_pInverter[0]->GetOutVoltage() == kDrives[0].voltage, 3000);
     }
 
 private slots:
@@ -561,14 +583,16 @@ private slots:
         // The record files: the header, then lines with the drives' values;
         // the pump's show it turning at 20 Hz for a while.
         for (const SimDrive& s : kDrives) {
-            const QStringList lines = Lines(ReadFile(m_dir.filePath(QString(s.name) + ".csv")));
-            QVERIFY2(lines.size() >= 10, qPrintable(QString::number(lines.size())));
-            QCOMPARE(lines[0] + "\r\n", QString::fromStdString(Recorder::HeaderLine()));
+            const QString path = m_dir.filePath(QString(s.name) + ".csv");
             const QString values = QString::fromStdString(", " + IntText(s.current / 10) + "." +
                                                           IntText(s.current % 10) + ", " + IntText(s.voltage / 10) +
                                                           "." + IntText(s.voltage % 10) + ", ");
-            QVERIFY2(lines.back().contains(values) && lines.back().endsWith(", normal standby"),
-                     qPrintable(lines.back() + " | " + values));
+            // The newest line, once written after the last change on the line.
+            QTRY_VERIFY_WITH_TIMEOUT(Lines(ReadFile(path)).back().contains(values), 3000);
+            const QStringList lines = Lines(ReadFile(path));
+            QVERIFY2(lines.size() >= 10, qPrintable(QString::number(lines.size())));
+            QCOMPARE(lines[0] + "\r\n", QString::fromStdString(Recorder::HeaderLine()));
+            QVERIFY2(lines.back().endsWith(", normal standby"), qPrintable(lines.back() + " | " + values));
             for (const QString& line : lines)
                 QVERIFY2(!line.startsWith("UNTERMINATED"), qPrintable(line));
         }
