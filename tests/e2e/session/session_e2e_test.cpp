@@ -578,7 +578,14 @@ private slots:
         }
         QVERIFY(compared > 500);
         const CStandInfo& fan = *m_frame->m_pInverter[1];
-        QCOMPARE(m_sim.Get(kDrives[1].address, 0x0005, 1).at(0), fan.GetParam(0, 5) & 0xFFFF);
+        for (int g = 0; g < fan.GetGroupCount(); ++g) {
+            const int size = fan.GetGroupSize(g);
+            const std::vector<int> words = m_sim.Get(kDrives[1].address, g << 8, size);
+            QCOMPARE(int(words.size()), size);
+            for (int k = 0; k < size; ++k)
+                if ((fan.GetParam(g, k) & 0xFFFF) != words[static_cast<size_t>(k)])
+                    QFAIL(qPrintable("fan " + QString::fromStdString(fan.GetParamCode(g, k)) + " differs"));
+        }
 
         // The record files: the header, then lines with the drives' values;
         // the pump's show it turning at 20 Hz for a while.
