@@ -551,6 +551,8 @@ private slots:
         m_frame->GetLogView()->SetChooser([&](const SaveDialogSpec&) { return logPath.toStdString(); });
         m_frame->OnCommand(ID_FILE_SAVE);
         QVERIFY(QFile::exists(logPath));
+        const auto savedLines = Lines(ReadFile(logPath)).size();
+        QCOMPARE(savedLines, qsizetype(m_frame->GetLogView()->GetLog().GetRows().size()));  // every line shown
         Terminal();
         if (QTest::currentTestFailed()) return;
         Grab("session_end.png");
@@ -616,7 +618,7 @@ private slots:
         QVERIFY(logHas("pump Finishing all parameters inputting operation"));
         QVERIFY(logHas("Please add 5 as inverter address to the programe list and name as fan."));
         const QString reopened = "COM1 (" + QString::fromStdString(m_sim.Path()) + ") is open at 115200,N,8,1";
-        QVERIFY2(logHas(reopened), qPrintable(logLines.join('\n')));
+        QVERIFY2(!logLines.mid(savedLines).filter(reopened).isEmpty(), qPrintable(logLines.join('\n')));
         QVERIFY(VisibleBoxTexts().isEmpty());
         qInfo("session took %lld ms", static_cast<long long>(took.elapsed()));
     }

@@ -170,6 +170,7 @@ private slots:
                                  10000);
         QVERIFY(frame.grab().save(ArtifactPath("unplug_downloading.png")));
         qInfo("line pulled after %lld ms", static_cast<long long>(took.elapsed()));
+        const auto openedBefore = static_cast<std::ptrdiff_t>(logs.size());
         m_sim.Stop();
         QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(0), 3000);
         QCOMPARE(int(info->Core().m_bDownloading), 0);
@@ -194,7 +195,7 @@ private slots:
         qInfo("download complete after %lld ms", static_cast<long long>(took.elapsed()));
         QVERIFY(hasLog("drive 1 parameters inputting operation stopped: the serial port was closed."));
         const std::string opened = "COM1 (" + m_sim.Path() + ") is open at 115200,N,8,1";
-        QCOMPARE(std::count(logs.begin(), logs.end(), opened), 1L);  // once more, after the return
+        QCOMPARE(std::count(logs.begin() + openedBefore, logs.end(), opened), 1L);  // once, on the return
 
         // The drive holds every imported value, the changed ones included.
         int compared = 0;
