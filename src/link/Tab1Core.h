@@ -225,6 +225,7 @@ public:
     int m_nDownIndex = 0;
     CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
     std::string m_strOpName;           // its name when the operation started
+    uint32_t m_nOpSerial = 0;          // and the list's serial of that addition of it
     ParamWrite m_CurWrite;             // the single-parameter write being sent
     int m_nWritePhase = 0;             // 0 writing, 1 reading the parameter back
     int m_nLeftOut = 0;                // download: values left out as never read
@@ -272,6 +273,7 @@ private:
     static uint8_t& RequestByte(CStandInfo& d, int op);
     int OperationKind(int op) const;
     int ListIndexOf(const CStandInfo* pDrive);
+    int OpDriveIndex();
     void BindOperation(CStandInfo& d, int op);
     void EndOperation(int op);
     bool StartOperation(CStandInfo& d, int op);

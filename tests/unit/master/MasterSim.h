@@ -221,11 +221,26 @@ public:
     std::vector<std::string> runAccepted;
     std::vector<std::string> asked;
     std::vector<std::string> silent;
+    int nProgressLower = 0;
+    int nProgressUpper = 0;
+    int nProgressOutside = 0;  // positions set outside the range last set (or before any)
+    bool bProgressRange = false;
 
     MainFrameState& Frame() override { return frame; }
     void AddLog(const std::string& text) override { logs.push_back(text); }
-    void SetProgressRange(int lower, int upper) override { ranges.emplace_back(lower, upper); }
-    void SetProgressPos(int pos) override { positions.push_back(pos); }
+    void SetProgressRange(int lower, int upper) override
+    {
+        ranges.emplace_back(lower, upper);
+        nProgressLower = lower;
+        nProgressUpper = upper;
+        bProgressRange = true;
+    }
+    void SetProgressPos(int pos) override
+    {
+        positions.push_back(pos);
+        if (!bProgressRange || pos < nProgressLower || pos > nProgressUpper)
+            ++nProgressOutside;
+    }
     void PostNotice(const std::string& text, const std::string& caption) override
     {
         notices.push_back({text, caption});
