@@ -135,6 +135,8 @@ private:
     const CStandInfo* m_pBound = nullptr;  // the drive of the busy operation
     uint32_t m_nBoundSerial = 0;           // and its addition
     std::vector<Snapshot> m_before;
+    int m_nWaveBefore[MainFrameState::WAVE_REGS] = {};
+    uint8_t m_bWaveStartBefore = 0;
 
     MainFrameState& F() { return m.host.frame; }
 
@@ -317,11 +319,14 @@ private:
             if (m.host.logs[i].find(" cancelled.") != std::string::npos)
                 m_pBound = nullptr;
         CheckStored(last);
+        CheckWave(last);
         CheckState();
     }
 
     void TakeSnapshot()
     {
+        std::memcpy(m_nWaveBefore, F().m_nWave, sizeof m_nWaveBefore);
+        m_bWaveStartBefore = F().m_bWaveStart;
         m_before.resize(static_cast<size_t>(F().m_nInverterCount));
         for (int i = 0; i < F().m_nInverterCount; ++i) {
             const CStandInfo& d = *F().m_pInverter[i];
@@ -385,6 +390,30 @@ private:
                 for (int i = 1; i < CStandInfo::CONTROL_REGS; ++i)
                     if (d.m_nControl[i] != s.nControl[i])
                         FUZZ_CHECK(last.size() > 1 && last[1] == 0x03 && Covers(last, d, 0x3200 + i));
+        }
+    }
+
+    // The wave page's buffer: cleared when a drive's visit takes the read,
+    // otherwise changed only where the last frame, to the address of the
+    // drive that took it, read the register of that entry.
+    void CheckWave(const Bytes& last)
+    {
+        const MainFrameState& f = F();
+        if (std::memcmp(m_nWaveBefore, f.m_nWave, sizeof m_nWaveBefore) == 0)
+            return;
+        const bool taken = m_bWaveStartBefore == 1 && f.m_bWaveStart == 0;
+        int address = -1;
+        for (int i = 0; i < f.m_nInverterCount; ++i)
+            if (f.m_pInverter[i]->m_strName == f.m_strWaveDrive)
+                address = f.m_pInverter[i]->m_nAddress;
+        const bool read = last.size() == 8 && last[0] == address && last[1] == 0x03;
+        const int first = read ? (last[2] << 8) | last[3] : 0;
+        const int count = read ? (last[4] << 8) | last[5] : 0;
+        for (int j = 0; j < MainFrameState::WAVE_REGS; ++j) {
+            if (f.m_nWave[j] == m_nWaveBefore[j] || (taken && f.m_nWave[j] == 0))
+                continue;
+            const int reg = (f.m_nWaveAddress + j) & 0xFFFF;
+            FUZZ_CHECK(read && ((reg - first) & 0xFFFF) < count);
         }
     }
 
