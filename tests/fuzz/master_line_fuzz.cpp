@@ -181,8 +181,12 @@ private:
     void AddDrive()
     {
         const Series& s = kSeries[m_in.Byte() % kSeries.size()];
-        // The same name again at times: a record given back and taken anew.
-        const std::string name = (m_in.Byte() % 4 == 0 ? std::string("drive") : s.name + std::to_string(++m_nAdded));
+        // The same name again at times (a record given back and taken anew),
+        // never two listed drives of one name (the naming page refuses it).
+        int listed = 0;
+        std::string name = s.name + std::to_string(++m_nAdded);
+        if (m_in.Byte() % 4 == 0 && !F().FindInverterByName("drive", listed))
+            name = "drive";
         if (F().m_nInverterCount >= kMaxDrives || !F().AddInverter(name))
             return;
         CStandInfo& d = *F().m_pInverter[F().m_nInverterCount - 1];
@@ -413,6 +417,10 @@ private:
             if (f.m_nWave[j] == m_nWaveBefore[j] || (taken && f.m_nWave[j] == 0))
                 continue;
             const int reg = (f.m_nWaveAddress + j) & 0xFFFF;
+            if (std::getenv("KX_FUZZ_DEBUG") && !(read && ((reg - first) & 0xFFFF) < count))
+                std::fprintf(stderr, "wave[%d] %d -> %d, register %04X, wave drive %s at %d, done %d of %d, last frame %s\n",
+                             j, m_nWaveBefore[j], f.m_nWave[j], reg, f.m_strWaveDrive.c_str(), address,
+                             f.m_nWaveDone, f.m_nWaveLength, mastertest::Hex(last).c_str());
             FUZZ_CHECK(read && ((reg - first) & 0xFFFF) < count);
         }
     }
