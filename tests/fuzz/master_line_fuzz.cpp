@@ -253,6 +253,8 @@ private:
         int length = m_in.Word() % (MainFrameState::WAVE_REGS + 1);
         if (m_in.Byte() % 8 == 0)
             length = MainFrameState::WAVE_REGS;
+        // As the wave page asks: the count read so far starts again at 0.
+        F().m_nWaveDone = 0;
         m.StartWaveRead(length).m_nWaveAddress = address;
     }
 
