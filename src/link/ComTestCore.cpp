@@ -79,13 +79,12 @@ SendTextResult ComTestCore::ParseSendText(const std::string& strText)
             first = strText[i++];
         if (IsSeparator(first))
             break;  // separators at the end add nothing
-        char second = '\0';
-        if (i < n && !IsSeparator(strText[i]))
-            second = strText[i++];
-        else if (i < n)
+        const bool bPair = i < n && !IsSeparator(strText[i]);
+        const char second = bPair ? strText[i++] : '0';
+        if (!bPair && i < n)
             ++i;  // the separator after a lone character
-        const int hi = second != '\0' ? HexDigit(first) : 0;
-        const int lo = HexDigit(second != '\0' ? second : first);
+        const int hi = bPair ? HexDigit(first) : 0;
+        const int lo = HexDigit(bPair ? second : first);
         if (hi < 0 || lo < 0)
             return SendTextResult::NotHex;
         if (nLen == kSendBufSize)

@@ -191,6 +191,7 @@ struct OperationState {
     uint8_t m_bDownloading = 0;
     CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
     std::string m_strOpName;           // its name when the operation started
+    uint32_t m_nOpSerial = 0;          // and the list's serial of that addition of it
     int m_nWritePhase = 0;             // parameter write: 0 writing, 1 reading the parameter back
 };
 
@@ -404,6 +405,7 @@ private:
     const OperationRow* BusyOperation() const;
     ReqKind OperationKind(const OperationRow& row) const;
     int ListIndexOf(const CStandInfo* pDrive);
+    int OpDriveIndex();
     void BindOperation(CStandInfo& d, const OperationRow& row);
     void EndOperation();
     bool StartOperation(CStandInfo& d, const OperationRow& row);

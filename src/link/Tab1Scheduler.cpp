@@ -156,8 +156,8 @@ bool Tab1Core::SchedulePass()
     // A busy operation belongs to its drive record: the cursor follows the
     // record, and a record that left the list takes its operation with it.
     if (m_pOpDrive != nullptr) {
-        const int at = ListIndexOf(m_pOpDrive);
-        if (at < 0 || m_pOpDrive->m_strName != m_strOpName)
+        const int at = OpDriveIndex();
+        if (at < 0)
             CancelOperation();
         else
             m_nPoll = at;
@@ -212,12 +212,26 @@ int Tab1Core::ListIndexOf(const CStandInfo* pDrive)
     return -1;
 }
 
+// The list index of the busy operation's drive: the same record, under the
+// name and in the same addition to the list it started with (a record freed
+// and given again between two ticks is another drive, even under the same
+// name); -1 once it has left the list.
+int Tab1Core::OpDriveIndex()
+{
+    const int at = ListIndexOf(m_pOpDrive);
+    if (at < 0 || m_pOpDrive->m_strName != m_strOpName ||
+        m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)) != m_nOpSerial)
+        return -1;
+    return at;
+}
+
 void Tab1Core::BindOperation(CStandInfo& d, const OperationRow& row)
 {
     m_nTarget = m_nPoll;
     m_pTarget = &d;
     m_pOpDrive = &d;
     m_strOpName = d.m_strName;
+    m_nOpSerial = m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(m_nPoll));
     this->*row.busy = 1;
 }
 
@@ -780,7 +794,7 @@ void Tab1Core::DropOperation()
         return;
     }
     CStandInfo& d = *m_pOpDrive;
-    const bool bListed = ListIndexOf(&d) >= 0 && d.m_strName == m_strOpName;
+    const bool bListed = OpDriveIndex() >= 0;
     if (row->freesWave)
         m_pHost->Frame().m_bWaveBusy = 0;
     if (row->dropLogText != nullptr)

@@ -57,6 +57,10 @@ const ParseCase kParseCases[] = {
     {"PrefixIsNotHex", "0x01", SendTextResult::NotHex, {}},
     {"SemicolonIsNotASeparator", "01;03", SendTextResult::NotHex, {}},
     {"NonAscii", "\xEF\xBC\x90\xEF\xBC\x91", SendTextResult::NotHex, {}},
+    // A NUL character is a character like any other, not the end of a pair.
+    {"NulAfterADigit", std::string("a\0", 2), SendTextResult::NotHex, {}},
+    {"NulBeforeADigit", std::string("\0a", 2), SendTextResult::NotHex, {}},
+    {"NulAlone", std::string("01 \0", 4), SendTextResult::NotHex, {}},
 };
 
 class SendTextParse : public ::testing::TestWithParam<ParseCase> {};
