@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 
+#include "E2ESupport.h"
 #include "SimProcess.h"
 #include "app/Recorder.h"
 #include "app/ui/FrameSupervision.h"
@@ -48,29 +49,6 @@ std::string Fixed(int value, double divisor, int decimals)
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, value / divisor, std::chars_format::fixed, decimals);
     return std::string(buf, r.ptr);
-}
-
-std::string ReadFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Lines of a record file without their CR LF; a line without it is marked.
-QStringList Lines(const std::string& text)
-{
-    QStringList out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            out << "UNTERMINATED " + QString::fromStdString(text.substr(at));
-            break;
-        }
-        out << QString::fromStdString(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
 }
 
 QMessageBox* BoxWithText(const QString& text)

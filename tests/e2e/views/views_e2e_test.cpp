@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "Artifacts.h"
 #include "SimProcess.h"
 #include "app/CommandIds.h"
 #include "app/ui/FrameSupervision.h"
@@ -44,12 +45,6 @@ const SimDrive kDrives[] = {
     {4, 0x1103, 2500, 123, "QM150"},
     {7, 0x1104, 4000, 77, "QM250"},
 };
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 QMessageBox* VisibleBox()
 {
