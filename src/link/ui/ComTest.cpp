@@ -223,7 +223,11 @@ void CComTest::OnCrc()
 
 void CComTest::OnSend()
 {
-    m_core.OnSend();
+    // A write the port refused is told as a port that cannot be opened is;
+    // automatic sending (the timer) only leaves it off the log.
+    if (m_core.OnSend() == SendResult::WriteFailed)
+        PostMessageBox(this, QString::fromStdString(m_comm.GetLastError()), kPortNoticeCaption,
+                       QMessageBox::Warning);
 }
 
 void CComTest::OnClear()
