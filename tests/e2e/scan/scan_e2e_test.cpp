@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "E2ESupport.h"
+#include "FrameDriving.h"
 #include "SimProcess.h"
 #include "app/Recorder.h"
 #include "app/ui/FrameSupervision.h"
@@ -109,24 +110,6 @@ private:
         return frame;
     }
 
-    // The connection command with its advice box and first page answered.
-    bool StartScan(CMainFrame& frame, int start, int range, bool all)
-    {
-        CFrameSupervision* sup = frame.GetSupervision();
-        frame.OnConnectionSetup();
-        if (!QTest::qWaitFor([&] { return sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible(); }))
-            return false;
-        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
-        if (!QTest::qWaitFor([&] { return sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible(); }))
-            return false;
-        CGuide2* page = sup->GetGuide2();
-        if (all) page->GetSearchAll()->click();
-        page->GetStartEdit()->setText(QString::number(start));
-        page->GetRangeEdit()->setText(QString::number(range));
-        page->GetNextButton()->click();
-        return QTest::qWaitFor([&] { return sup->GetGuide2() == nullptr; }) && frame.m_Scan.bScanRequest == 1;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -163,6 +146,7 @@ private slots:
         const int noDriveBefore = NoDriveFrames(m_sim);
 
         QVERIFY(StartScan(*frame, 1, 10, true));
+        QVERIFY(frame->m_Scan.bScanRequest == 1);
 
         // Every found drive's naming page is answered with its defaults.
         QStringList named;
@@ -285,6 +269,7 @@ private slots:
         QTest::qWait(300);  // the port is reopened at the new rate
         const int noDriveBefore = NoDriveFrames(m_sim);
         QVERIFY(StartScan(*frame, 11, 10, true));
+        QVERIFY(frame->m_Scan.bScanRequest == 1);
         QTRY_VERIFY_WITH_TIMEOUT(BoxWithText("Sorry, not finding connecting inverter!") != nullptr, 20000);
         QMessageBox* box = BoxWithText("Sorry, not finding connecting inverter!");
         QCOMPARE(box->windowTitle(), QString("Error"));

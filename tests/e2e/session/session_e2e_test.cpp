@@ -28,6 +28,7 @@
 
 #include "Artifacts.h"
 #include "E2ESupport.h"
+#include "FrameDriving.h"
 #include "SettingAnswers.h"
 #include "SimProcess.h"
 #include "app/CommandIds.h"
@@ -119,29 +120,8 @@ private:
         QVERIFY(m_frame->grab().save(ArtifactPath(name)));
     }
 
-    void ClickTreeItem(int drive, std::initializer_list<int> path)
-    {
-        QTreeWidgetItem* item = Tree()->topLevelItem(drive);
-        QVERIFY(item != nullptr);
-        for (int i : path) {
-            item->setExpanded(true);
-            item = item->child(i);
-            QVERIFY(item != nullptr);
-        }
-        Tree()->scrollToItem(item);
-        QApplication::processEvents();
-        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(item).center());
-        QVERIFY(item->isSelected());
-    }
-
-    void ClickTool(int command)
-    {
-        QAction* action = m_frame->GetToolAction(command);
-        QVERIFY(action != nullptr);
-        QWidget* button = m_frame->GetToolBar()->widgetForAction(action);
-        QVERIFY(button != nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void ClickTreeItem(int drive, std::initializer_list<int> path) { ::ClickTreeItem(Tree(), drive, path); }
+    void ClickTool(int command) { ::ClickTool(*m_frame, command); }
 
     // Shows page `tab` of the tab host (a click on a shown page collapses it).
     void ShowTab(int tab)
@@ -165,15 +145,7 @@ private:
     void ScanAndName()
     {
         CFrameSupervision* sup = m_frame->GetSupervision();
-        m_frame->OnConnectionSetup();
-        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
-        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
-        QTRY_VERIFY(sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible());
-        CGuide2* page = sup->GetGuide2();
-        page->GetSearchAll()->click();
-        page->GetStartEdit()->setText("1");
-        page->GetRangeEdit()->setText("8");
-        page->GetNextButton()->click();
+        QVERIFY(StartScan(*m_frame, 1, 8, true));
         int named = 0;
         QElapsedTimer timer;
         timer.start();
