@@ -1,8 +1,9 @@
 #include "app/Recorder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
+
+#include "catalogue/NumberText.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ constexpr int kIntervalMax = 360;
 // value / divisor in fixed notation with the given decimals, independent of the locale.
 std::string Fixed(int value, double divisor, int decimals)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value) / divisor,
-                                   std::chars_format::fixed, decimals);
-    return std::string(buf, res.ptr);
+    return FixedText(static_cast<double>(value) / divisor, decimals);
 }
 
 }  // namespace

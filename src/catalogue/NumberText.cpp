@@ -1,5 +1,6 @@
 #include "catalogue/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,15 @@ std::string IntText(long long value)
 {
     char buf[24];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::string FixedText(double value, int decimals)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                   std::clamp(decimals, 0, 6));
+    if (res.ec != std::errc()) return std::string();
     return std::string(buf, res.ptr);
 }
 

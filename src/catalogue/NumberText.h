@@ -1,12 +1,16 @@
-// Numbers as text, the same in every locale: whole numbers written as decimal
-// text, typed numbers read by one grammar, and typed values scaled to the
-// whole register units a drive stores.
+// Numbers as text, the same in every locale: whole and fixed-point numbers
+// written as decimal text, typed numbers read by one grammar, and typed
+// values scaled to the whole register units a drive stores.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 std::string IntText(long long value);
+
+// value with exactly `decimals` digits after the point (0 to 6), as "%.Nf"
+// prints it: correctly rounded, "-0.00" for a small negative value.
+std::string FixedText(double value, int decimals);
 
 // What ParseNumberText made of a text.
 enum class NumberParse {

@@ -124,15 +124,15 @@ SendResult ComTestCore::OnSend()
     m_comm.SetInBufferCount(0);
     // 5.
     const std::string strLine = HexLine(kSentPrefix, m_SendBuf, m_nSendLen);
-    // 6. A separator above the previous exchange; nothing goes out on a full log.
-    if (!m_strReceive.empty()) {
-        if (IsLogFull())
-            return SendResult::LogFull;
+    // 6. Nothing goes out on a full log.
+    if (!m_strReceive.empty() && IsLogFull())
+        return SendResult::LogFull;
+    // 7. Bytes the port refused are not logged as sent.
+    if (!m_comm.SetOutput(std::vector<uint8_t>(m_SendBuf, m_SendBuf + m_nSendLen)))
+        return SendResult::WriteFailed;
+    // 8. A separator above the previous exchange, then the line.
+    if (!m_strReceive.empty())
         PutOnTop(kSeparatorLine);
-    }
-    // 7.
-    m_comm.SetOutput(std::vector<uint8_t>(m_SendBuf, m_SendBuf + m_nSendLen));
-    // 8.
     if (!IsLogFull()) {
         PutOnTop(strLine);
         Show();

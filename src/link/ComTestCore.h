@@ -59,6 +59,7 @@ enum class CrcResult {
 enum class SendResult {
     Nothing,  // no bytes, or the port is closed
     LogFull,  // the log is full and not empty: nothing sent
+    WriteFailed,  // the port refused the bytes (the reason in the control's GetLastError()): nothing logged
     Sent,
 };
 

@@ -335,7 +335,7 @@ private:
     void RefreshInfoList();
     void ScheduleRequests();
     void RunTransaction();
-    // Part of ResetLink: clears the engine's and the scheduler's state.
+    // A step of ResetLink: clears the engine's and the scheduler's state.
     void ResetEngineState();
 
     // Engine (Tab1Engine.cpp).
@@ -348,7 +348,7 @@ private:
     void JudgeIdentity();
     void BuildFrame(ReqKind k);
     void JudgeFrame(ReqKind k);
-    // Part of BuildFrame: puts the frame of one kind for the drive; false
+    // A step of BuildFrame: puts the frame of one kind for the drive; false
     // when it cannot be built (the request then fails).
     bool BuildMonitorRead(const CStandInfo& d);
     bool BuildWindowRead(const CStandInfo& d);
@@ -358,10 +358,10 @@ private:
     bool BuildParamWrite(const CStandInfo& d);
     bool BuildParamsWrite(const CStandInfo& d);
     bool BuildRegisterBlockRead(const CStandInfo& d);
-    // Part of JudgeFrame: ends the request unless the transaction brought an
+    // A step of JudgeFrame: ends the request unless the transaction brought an
     // accepted reply to the frame built for it; true when it did (taken).
     bool TakeReply(ReqKind k);
-    // Part of JudgeFrame: stores an accepted reply (words: its first word),
+    // A step of JudgeFrame: stores an accepted reply (words: its first word),
     // one function per kind.
     void StoreMonitor(CStandInfo& d, bool bException, const uint8_t* words);
     void StoreWindow(CStandInfo& d, bool bException, const uint8_t* words);

@@ -5,6 +5,7 @@
 #include "app/MainFrameState.h"
 #include "catalogue/NumberText.h"
 #include "catalogue/StandInfo.h"
+#include "views/ListPages.h"
 #include "views/ListText.h"
 
 namespace {
@@ -61,7 +62,7 @@ AmendTexts MakeAmendTexts(const AmendTarget& target)
     d.GetParamInfo(target.nGroup, target.nIndex, &value, &max, &min, &unit);
     texts.strName = d.GetParamName(target.nGroup, target.nIndex);
     texts.strRange = TrimmedNumberText(min, attr.nDecimals) + kRangeSeparator + TrimmedNumberText(max, attr.nDecimals);
-    texts.strValue = attr.nKind == RANGE_HIDDEN ? std::string("*****") : TrimmedNumberText(value, attr.nDecimals);
+    texts.strValue = attr.nKind == RANGE_HIDDEN ? std::string(kHiddenValueText) : TrimmedNumberText(value, attr.nDecimals);
     texts.strUnit = unit.empty() ? std::string(kNoUnitText) : unit;
     return texts;
 }

@@ -64,7 +64,10 @@ public:
     std::uint32_t GetOverviewRowSerial(int row) const;
     // The time stamp of the last tick.
     const std::string& GetTimeStamp() const { return m_strStamp; }
+    // The row the record mode wrote last (0 after a rebuild); the ring of
+    // rows goes on after it.
     int GetRecordRow() const { return m_nRecordRow; }
+    // The wall time (whole seconds) at or after which the next tick refreshes.
     std::time_t GetNextDue() const { return m_nextDue; }
 
 private:

@@ -1,17 +1,6 @@
 #include "views/ListText.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdio>
-
-std::string FixedText(double value, int decimals)
-{
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                                   std::clamp(decimals, 0, 6));
-    if (res.ec != std::errc()) return std::string();
-    return std::string(buf, res.ptr);
-}
 
 std::string TrimmedNumberText(double value, int decimals)
 {

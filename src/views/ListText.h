@@ -1,14 +1,12 @@
-// Texts of the main list view and the parameter edit dialog: fixed-point
-// numbers, the trimmed number text of parameter values and limits, and the
-// time stamp. The same in every locale.
+// Texts of the main list view and the parameter edit dialog: the trimmed
+// number text of parameter values and limits, and the time stamp. The same in
+// every locale. Fixed-point numbers are FixedText of catalogue/NumberText.h.
 #pragma once
 
 #include <ctime>
 #include <string>
 
-// value with exactly `decimals` digits after the point (0 to 6), as "%.Nf"
-// prints it: correctly rounded, "-0.00" for a small negative value.
-std::string FixedText(double value, int decimals);
+#include "catalogue/NumberText.h"
 
 // The trimmed number text of a parameter value or limit: "%.2f" (or "%.3f"
 // for a parameter with three decimals), then every trailing '0' and a

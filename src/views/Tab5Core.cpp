@@ -183,15 +183,21 @@ std::string CTab5Core::UnreadWarning(int count)
            "Export anyway?";
 }
 
-void CTab5Core::OnExport()
+CStandInfo* CTab5Core::BackupDrive()
 {
     CStandInfo* d = CurrentDrive();
+    if (d != nullptr && d->GetParamTotal() <= 0) {
+        m_prompts.Tell(kBackupNoSetText, kBackupCaption, PromptIcon::Warning);
+        return nullptr;
+    }
+    return d;
+}
+
+void CTab5Core::OnExport()
+{
+    CStandInfo* d = BackupDrive();
     if (d == nullptr)
         return;
-    if (d->GetParamTotal() <= 0) {
-        m_prompts.Tell(kBackupNoSetText, kBackupCaption, PromptIcon::Warning);
-        return;
-    }
     const int unread = CountUnreadValues(*d);
     if (unread > 0 && !m_prompts.AskYesNo(UnreadWarning(unread), kBackupCaption, PromptIcon::Warning))
         return;
@@ -209,13 +215,9 @@ void CTab5Core::OnImport()
 {
     if (!m_prompts.AskYesNo(kBackupImportQuestion, kBackupCaption, PromptIcon::Question))
         return;
-    CStandInfo* d = CurrentDrive();
+    CStandInfo* d = BackupDrive();
     if (d == nullptr)
         return;
-    if (d->GetParamTotal() <= 0) {
-        m_prompts.Tell(kBackupNoSetText, kBackupCaption, PromptIcon::Warning);
-        return;
-    }
     std::string path;
     if (!m_prompts.ChooseOpenFile(kBackupImportTitle, path))
         return;

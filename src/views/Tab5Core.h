@@ -91,6 +91,9 @@ public:
 private:
     // The current drive, or nullptr.
     CStandInfo* CurrentDrive() const;
+    // The current drive when it has a parameter set, for a backup; nullptr
+    // without a current drive, and after telling kBackupNoSetText without a set.
+    CStandInfo* BackupDrive();
     // The record the window lists were filled for while it stays listed.
     CStandInfo* WindowDrive() const;
     // Group size in the table the group list was filled from.

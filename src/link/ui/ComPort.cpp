@@ -11,6 +11,7 @@
 #include "catalogue/Catalogue.h"
 #include "link/PortMap.h"
 #include "link/SerialOptions.h"
+#include "link/ui/SettingLists.h"
 
 namespace {
 
@@ -25,27 +26,10 @@ constexpr int kListHeightDu = 12;
 constexpr int kLabelWidthDu = 44;
 constexpr int kLabelHeightDu = 8;
 
-template <size_t N>
-QComboBox* MakeList(QWidget* parent, const char* name, const std::array<const char*, N>& entries)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    for (const char* e : entries)
-        list->addItem(QString::fromLatin1(e));
-    return list;
-}
-
 void Label(QWidget* parent, const CDialogUnits& du, const char* text, int x, int y)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
     label->setGeometry(du.Rect(x, y, kLabelWidthDu, kLabelHeightDu));
-}
-
-// Selects the first entry that begins with text (none when no entry does).
-template <size_t N>
-void SelectText(QComboBox* list, const std::array<const char*, N>& entries, const std::string& text)
-{
-    list->setCurrentIndex(FindEntryStartingWith(entries, text));
 }
 
 template <size_t N>
@@ -73,19 +57,19 @@ CComPort::CComPort(MainFrameState& frame, std::function<bool()> isPortOpen, QWid
     m_listPort->setGeometry(du.Rect(55, 13, kLeftListWidthDu, kListHeightDu));
 
     Label(this, du, "Baud Rate", 7, 32);
-    m_listBaud = MakeList(this, "listBaud", g_strBaudRates);
+    m_listBaud = MakeSettingList(this, "listBaud", g_strBaudRates);
     m_listBaud->setGeometry(du.Rect(55, 31, kLeftListWidthDu, kListHeightDu));
 
     Label(this, du, "Stop Bits", 7, 51);
-    m_listStopBits = MakeList(this, "listStopBits", g_strStopBitsList);
+    m_listStopBits = MakeSettingList(this, "listStopBits", g_strStopBitsList);
     m_listStopBits->setGeometry(du.Rect(55, 50, kLeftListWidthDu, kListHeightDu));
 
     Label(this, du, "Parity", 95, 14);
-    m_listParity = MakeList(this, "listParity", g_strParityList);
+    m_listParity = MakeSettingList(this, "listParity", g_strParityList);
     m_listParity->setGeometry(du.Rect(151, 13, kListWidthDu, kListHeightDu));
 
     Label(this, du, "Data Bits", 95, 32);
-    m_listDataBits = MakeList(this, "listDataBits", g_strDataBitsList);
+    m_listDataBits = MakeSettingList(this, "listDataBits", g_strDataBitsList);
     m_listDataBits->setGeometry(du.Rect(151, 28, kListWidthDu, kListHeightDu));
 
     auto* protocol = new QLabel("Communication protocol:", this);
@@ -137,10 +121,10 @@ void CComPort::UpdateData(bool bSaveAndValidate)
         return;
     }
     m_listPort->setCurrentIndex(m_nPort >= 0 && m_nPort < m_listPort->count() ? m_nPort : -1);
-    SelectText(m_listBaud, g_strBaudRates, m_strBaud);
-    SelectText(m_listStopBits, g_strStopBitsList, m_strStopBits);
-    SelectText(m_listDataBits, g_strDataBitsList, m_strDataBits);
-    SelectText(m_listParity, g_strParityList, m_strParity);
+    SelectSettingText(m_listBaud, g_strBaudRates, m_strBaud);
+    SelectSettingText(m_listStopBits, g_strStopBitsList, m_strStopBits);
+    SelectSettingText(m_listDataBits, g_strDataBitsList, m_strDataBits);
+    SelectSettingText(m_listParity, g_strParityList, m_strParity);
 }
 
 void CComPort::OnOK()

@@ -33,6 +33,7 @@ public:
     // What the last OK did.
     const ComPortApply& GetApplied() const { return m_applied; }
 
+    // The dialog's controls, never null once it is built (for tests).
     QComboBox* GetPortList() const { return m_listPort; }
     QComboBox* GetBaudList() const { return m_listBaud; }
     QComboBox* GetStopBitsList() const { return m_listStopBits; }

@@ -18,6 +18,7 @@
 #include "catalogue/Catalogue.h"
 #include "link/PortMap.h"
 #include "link/SerialOptions.h"
+#include "link/ui/SettingLists.h"
 
 namespace {
 
@@ -29,28 +30,12 @@ constexpr int kListWidthDu = 42;
 constexpr int kListHeightDu = 12;
 constexpr int kLabelWidthDu = 38;
 
-template <size_t N>
-QComboBox* MakeList(QWidget* parent, const char* name, const std::array<const char*, N>& entries)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    for (const char* e : entries)
-        list->addItem(QString::fromLatin1(e));
-    return list;
-}
-
 // A list with its label to the left, inside the frame.
 void Place(QComboBox* list, const char* label, const CDialogUnits& du, int x, int y)
 {
     auto* text = new QLabel(QString::fromLatin1(label), list->parentWidget());
     text->setGeometry(du.Rect(x - kLabelWidthDu - 2, y + 2, kLabelWidthDu, 8));
     list->setGeometry(du.Rect(x, y, kListWidthDu, kListHeightDu));
-}
-
-template <size_t N>
-void SelectText(QComboBox* list, const std::array<const char*, N>& entries, const std::string& text)
-{
-    list->setCurrentIndex(FindEntryStartingWith(entries, text));
 }
 
 }  // namespace
@@ -72,13 +57,13 @@ CComTest::CComTest(QWidget* parent, const PortMap* map)
     for (int i = 0; i < PortMap::kPorts; ++i)
         m_listPort->addItem(QString::fromLatin1(GetComPortText(i)));
     Place(m_listPort, "Comm Port", du, 53, 14);
-    m_listBaud = MakeList(this, "listBaud", g_strBaudRates);
+    m_listBaud = MakeSettingList(this, "listBaud", g_strBaudRates);
     Place(m_listBaud, "Baud Rate", du, 53, 32);
-    m_listDataBits = MakeList(this, "listDataBits", g_strDataBitsList);
+    m_listDataBits = MakeSettingList(this, "listDataBits", g_strDataBitsList);
     Place(m_listDataBits, "Data Bits", du, 153, 14);
-    m_listStopBits = MakeList(this, "listStopBits", g_strStopBitsList);
+    m_listStopBits = MakeSettingList(this, "listStopBits", g_strStopBitsList);
     Place(m_listStopBits, "Stop Bits", du, 153, 33);
-    m_listParity = MakeList(this, "listParity", g_strParityList);
+    m_listParity = MakeSettingList(this, "listParity", g_strParityList);
     Place(m_listParity, "Parity", du, 246, 15);
     m_listDelay = new QComboBox(this);
     m_listDelay->setObjectName("listDelay");
@@ -150,10 +135,10 @@ void CComTest::ShowSettings()
     const QSignalBlocker b1(m_listPort), b2(m_listBaud), b3(m_listDataBits), b4(m_listStopBits),
         b5(m_listParity), b6(m_listDelay);
     m_listPort->setCurrentIndex(m_core.m_nPort);
-    SelectText(m_listBaud, g_strBaudRates, m_core.m_strBaud);
-    SelectText(m_listDataBits, g_strDataBitsList, m_core.m_strDataBits);
-    SelectText(m_listStopBits, g_strStopBitsList, m_core.m_strStopBits);
-    SelectText(m_listParity, g_strParityList, m_core.m_strParity);
+    SelectSettingText(m_listBaud, g_strBaudRates, m_core.m_strBaud);
+    SelectSettingText(m_listDataBits, g_strDataBitsList, m_core.m_strDataBits);
+    SelectSettingText(m_listStopBits, g_strStopBitsList, m_core.m_strStopBits);
+    SelectSettingText(m_listParity, g_strParityList, m_core.m_strParity);
     m_listDelay->setCurrentIndex(m_listDelay->count() > m_core.m_nDelay ? m_core.m_nDelay : -1);
     m_checkAutoSend->setChecked(m_core.m_bAutoSend);
     m_checkAutoClear->setChecked(m_core.m_bAutoClear);
@@ -238,7 +223,11 @@ void CComTest::OnCrc()
 
 void CComTest::OnSend()
 {
-    m_core.OnSend();
+    // A write the port refused is told as a port that cannot be opened is;
+    // automatic sending (the timer) only leaves it off the log.
+    if (m_core.OnSend() == SendResult::WriteFailed)
+        PostMessageBox(this, QString::fromStdString(m_comm.GetLastError()), kPortNoticeCaption,
+                       QMessageBox::Warning);
 }
 
 void CComTest::OnClear()

@@ -29,9 +29,11 @@ public:
     // map: where COM1..COM8 lead; the program's active map when null.
     explicit CComTest(QWidget* parent = nullptr, const PortMap* map = nullptr);
 
+    // The terminal's core and its own serial control, alive as long as the window.
     ComTestCore& Core() { return m_core; }
     CMSComm& Comm() { return m_comm; }
 
+    // The window's controls and timer, never null once it is built (for tests).
     QComboBox* GetPortList() const { return m_listPort; }
     QComboBox* GetBaudList() const { return m_listBaud; }
     QComboBox* GetDataBitsList() const { return m_listDataBits; }

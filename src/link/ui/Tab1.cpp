@@ -6,13 +6,12 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 
+#include "app/ui/PageLook.h"
 #include "link/InfoList.h"
 
 namespace {
 
-// Colours of the page: the page and its texts on RGB(160, 180, 220); the list
-// keeps its own background with dark green text RGB(0, 94, 31).
-const QColor kPageBack(160, 180, 220);
+// The list keeps its own background with dark green text RGB(0, 94, 31).
 const QColor kListText(0, 94, 31);
 
 }  // namespace
@@ -34,14 +33,8 @@ CTab1::CTab1(const CommSetting& commSet, QWidget* parent, const PortMap* map)
 
 void CTab1::OnInitDialog()
 {
-    QFont font(QStringLiteral("Liberation Sans"), 11);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
-    setFont(font);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageBack);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    setFont(DialogFont(11));
+    PaintPage(*this);
 
     m_staticPrompt = new QLabel(QString::fromUtf8(kInfoPromptText), this);
     m_staticPrompt->setObjectName("m_staticPrompt");

@@ -27,6 +27,7 @@ public:
     void OnButtonOk();
     void OnButtonCancel();
 
+    // The dialog's controls, never null once it is built (for tests).
     QLineEdit* GetValueEdit() const { return m_editValue; }
     QTableWidget* GetList() const { return m_list; }
     QPushButton* GetOkButton() const { return m_btnOk; }

@@ -14,15 +14,15 @@
 
 #include "app/ui/MainFrm.h"
 #include "app/ui/MessageBoxes.h"
+#include "app/ui/PageLook.h"
 #include "controls/ui/FloatEdit.h"
 #include "controls/ui/RoundButton.h"
 #include "link/InfoList.h"
 
 namespace {
 
-// Colours of the page: the page and its static kinds on RGB(160, 180, 220),
+// Colours of the page: the page and its static kinds on the pages' ground,
 // editable fields on RGB(233, 233, 220), black text throughout.
-const QColor kPageBack(160, 180, 220);
 const QColor kEditBack(233, 233, 220);
 // Face of the command buttons, 0x00BBGGRR.
 constexpr ColorRef kButtonFill = 0x00FCBDA2;
@@ -46,13 +46,9 @@ CTab2::CTab2(CMainFrame& frame, QWidget* parent) : QWidget(parent), m_frame(fram
 
 void CTab2::OnInitDialog()
 {
-    QFont font(QStringLiteral("Liberation Sans"), 10);
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("WenQuanYi Micro Hei")});
-    setFont(font);
-    setAutoFillBackground(true);
+    setFont(DialogFont(10));
+    PaintPage(*this);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageBack);
-    pal.setColor(QPalette::WindowText, Qt::black);
     pal.setColor(QPalette::Text, Qt::black);
     pal.setColor(QPalette::Base, kEditBack);
     pal.setColor(QPalette::Disabled, QPalette::Base, kPageBack);

@@ -12,28 +12,21 @@
 
 #include "app/MainFrameState.h"
 #include "app/ui/MessageBoxes.h"
+#include "app/ui/PageLook.h"
 #include "controls/ui/HexEdit.h"
 #include "controls/ui/RoundButton.h"
 #include "controls/ui/Scope.h"
 
 namespace {
 
-const QColor kPageColor(160, 180, 220);
 const QColor kFieldColor(233, 233, 220);
 constexpr ColorRef kButtonFill = MakeColorRef(162, 189, 252);
-
-QFont PageFont()
-{
-    QFont font("Liberation Sans", 10);
-    font.setFamilies({"Liberation Sans", "WenQuanYi Micro Hei"});
-    return font;
-}
 
 // Page, labels, radios and group on the page colour; fields and lists on theirs.
 void Paint(QWidget* w, const QColor& base)
 {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, kPageColor);
+    pal.setColor(QPalette::Window, kPageBack);
     pal.setColor(QPalette::Base, base);
     pal.setColor(QPalette::Button, base);
     pal.setColor(QPalette::WindowText, Qt::black);
@@ -48,7 +41,7 @@ void Paint(QWidget* w, const QColor& base)
 CTab4::CTab4(MainFrameState& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
 {
     setObjectName("CTab4");
-    setFont(PageFont());
+    setFont(DialogFont(10));
     Paint(this, kFieldColor);
 
     m_scope = new CScope(this);
@@ -93,7 +86,7 @@ CTab4::CTab4(MainFrameState& frame, QWidget* parent) : QWidget(parent), m_frame(
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_group, m_radioMonitor, m_radioTest, m_radioExample,
                                                        m_label1081, m_label1031, m_label1082})
-        Paint(w, kPageColor);
+        Paint(w, kPageBack);
     for (QWidget* w : std::initializer_list<QWidget*>{m_comboInverter, m_editAddress, m_comboSignal,
                                                        m_editLength, m_editFilter})
         Paint(w, kFieldColor);

@@ -10,6 +10,7 @@
 
 #include "app/MainFrameState.h"
 #include "app/ui/DialogUnits.h"
+#include "app/ui/PageLook.h"
 #include "views/ParamBackup.h"
 
 namespace {
@@ -26,13 +27,6 @@ QMessageBox::Icon BoxIcon(PromptIcon icon)
 
 // "test document(*.csv)|*.csv|test document(*.*)|*.*||" as the two entries it names.
 const QStringList kFilters = {"test document(*.csv)", "test document(*.*)"};
-
-QFont DialogFont()
-{
-    QFont font("Liberation Sans", 10);
-    font.setFamilies({"Liberation Sans", "WenQuanYi Micro Hei"});
-    return font;
-}
 
 }  // namespace
 
@@ -87,7 +81,7 @@ CTab5::CTab5(MainFrameState& frame, QWidget* parent, ISettingPrompts* prompts)
     setObjectName("CTab5");
     setWindowTitle("Properties");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFont(DialogFont());
+    setFont(DialogFont(10));
     const CDialogUnits du(font());
     setFixedSize(du.Size(262, 172));
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "SettingAnswers.h"
 #include "SimProcess.h"
 #include "link/PortMap.h"
 #include "link/Tab1Core.h"
@@ -64,24 +65,6 @@ public:
 
 private:
     ISerialControl& m_inner;
-};
-
-// Answers the dialog's boxes: Yes to every question, the given file.
-struct Answers : ISettingPrompts {
-    std::string path;
-    std::vector<std::string> told;
-    bool AskYesNo(const std::string&, const std::string&, PromptIcon) override { return true; }
-    void Tell(const std::string& text, const std::string&, PromptIcon) override { told.push_back(text); }
-    bool ChooseSaveFile(const std::string&, const std::string&, std::string& p) override
-    {
-        p = path;
-        return true;
-    }
-    bool ChooseOpenFile(const std::string&, std::string& p) override
-    {
-        p = path;
-        return true;
-    }
 };
 
 struct Rig {
@@ -183,7 +166,7 @@ private slots:
         f.m_nCurPage = PageParameters;
         f.m_nCurGroup = 1;
 
-        Answers answers;
+        FileAnswers answers;
         CTab5Core dialog(f, answers);
         dialog.OnInitDialog();
         answers.path = m_dir.filePath("pump.csv").toStdString();
@@ -274,7 +257,7 @@ private slots:
         const int writes = m_sim.Counter(kAddress, "writes");
         const size_t from = rig.recorder->sent.size();
 
-        Answers answers;
+        FileAnswers answers;
         CTab5Core dialog(f, answers);
         dialog.OnInitDialog();
         dialog.OnSaveEeprom();

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Artifacts.h"
+#include "FrameDriving.h"
 #include "SimProcess.h"
 #include "app/ui/FrameSupervision.h"
 #include "app/ui/Guide2.h"
@@ -66,16 +67,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
 
         // Connection setup: search all from address 1, range 3.
-        frame.OnConnectionSetup();
-        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
-        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
-        QTRY_VERIFY(sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible());
-        CGuide2* page = sup->GetGuide2();
-        page->GetSearchAll()->click();
-        page->GetStartEdit()->setText("1");
-        page->GetRangeEdit()->setText("3");
-        page->GetNextButton()->click();
-        QTRY_VERIFY(sup->GetGuide2() == nullptr);
+        QVERIFY(StartScan(frame, 1, 3, true));
 
         // Every naming page answered with its defaults.
         QElapsedTimer timer;

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "Artifacts.h"
 #include "SimProcess.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/StaticSplitter.h"
@@ -24,12 +25,6 @@
 #include "views/ui/Tab2.h"
 
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 struct SimDrive {
     int address;

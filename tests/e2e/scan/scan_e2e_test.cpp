@@ -15,6 +15,8 @@
 #include <iterator>
 #include <memory>
 
+#include "E2ESupport.h"
+#include "FrameDriving.h"
 #include "SimProcess.h"
 #include "app/Recorder.h"
 #include "app/ui/FrameSupervision.h"
@@ -48,29 +50,6 @@ std::string Fixed(int value, double divisor, int decimals)
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, value / divisor, std::chars_format::fixed, decimals);
     return std::string(buf, r.ptr);
-}
-
-std::string ReadFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Lines of a record file without their CR LF; a line without it is marked.
-QStringList Lines(const std::string& text)
-{
-    QStringList out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            out << "UNTERMINATED " + QString::fromStdString(text.substr(at));
-            break;
-        }
-        out << QString::fromStdString(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
 }
 
 QMessageBox* BoxWithText(const QString& text)
@@ -131,24 +110,6 @@ private:
         return frame;
     }
 
-    // The connection command with its advice box and first page answered.
-    bool StartScan(CMainFrame& frame, int start, int range, bool all)
-    {
-        CFrameSupervision* sup = frame.GetSupervision();
-        frame.OnConnectionSetup();
-        if (!QTest::qWaitFor([&] { return sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible(); }))
-            return false;
-        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
-        if (!QTest::qWaitFor([&] { return sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible(); }))
-            return false;
-        CGuide2* page = sup->GetGuide2();
-        if (all) page->GetSearchAll()->click();
-        page->GetStartEdit()->setText(QString::number(start));
-        page->GetRangeEdit()->setText(QString::number(range));
-        page->GetNextButton()->click();
-        return QTest::qWaitFor([&] { return sup->GetGuide2() == nullptr; }) && frame.m_Scan.bScanRequest == 1;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -185,6 +146,7 @@ private slots:
         const int noDriveBefore = NoDriveFrames(m_sim);
 
         QVERIFY(StartScan(*frame, 1, 10, true));
+        QVERIFY(frame->m_Scan.bScanRequest == 1);
 
         // Every found drive's naming page is answered with its defaults.
         QStringList named;
@@ -307,6 +269,7 @@ private slots:
         QTest::qWait(300);  // the port is reopened at the new rate
         const int noDriveBefore = NoDriveFrames(m_sim);
         QVERIFY(StartScan(*frame, 11, 10, true));
+        QVERIFY(frame->m_Scan.bScanRequest == 1);
         QTRY_VERIFY_WITH_TIMEOUT(BoxWithText("Sorry, not finding connecting inverter!") != nullptr, 20000);
         QMessageBox* box = BoxWithText("Sorry, not finding connecting inverter!");
         QCOMPARE(box->windowTitle(), QString("Error"));

@@ -26,6 +26,10 @@
 #include <iterator>
 #include <memory>
 
+#include "Artifacts.h"
+#include "E2ESupport.h"
+#include "FrameDriving.h"
+#include "SettingAnswers.h"
 #include "SimProcess.h"
 #include "app/CommandIds.h"
 #include "app/Recorder.h"
@@ -72,35 +76,6 @@ const SimDrive kDrives[] = {
 constexpr int kStatusReg = 0x3210;
 constexpr int kFreeArea = 0x4000;
 
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
-
-std::string ReadFile(const QString& path)
-{
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Lines without their CR LF; a line without it is marked.
-QStringList Lines(const std::string& text)
-{
-    QStringList out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find("\r\n", at);
-        if (end == std::string::npos) {
-            out << "UNTERMINATED " + QString::fromStdString(text.substr(at));
-            break;
-        }
-        out << QString::fromStdString(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
-}
-
 QStringList VisibleBoxTexts()
 {
     QStringList texts;
@@ -108,73 +83,6 @@ QStringList VisibleBoxTexts()
         if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) texts << box->text();
     return texts;
 }
-
-// Runs check once the modal window of type T is up (the command that opens
-// it runs below); null when none came within 5 s.
-template <class T>
-void WhenModal(std::function<void(T*)> check)
-{
-    auto* poll = new QTimer;
-    auto* elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, elapsed, check] {
-        T* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (w == nullptr && elapsed->elapsed() < 5000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete elapsed;
-        check(w);
-    });
-    poll->start(20);
-}
-
-// The Modbus CRC over a whole frame, its own two bytes included: 0 when intact.
-unsigned FrameCrc(const std::vector<uint8_t>& frame)
-{
-    unsigned crc = 0xFFFF;
-    for (uint8_t b : frame) {
-        crc ^= b;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
-    }
-    return crc;
-}
-
-// The bytes of the terminal's "=> " lines above its newest "<= " line.
-std::vector<uint8_t> ReplyBytes(const QString& log)
-{
-    QStringList chunks;
-    for (const QString& line : log.split('\n')) {
-        if (line.startsWith("<= "))
-            break;
-        if (line.startsWith("=> "))
-            chunks.prepend(line.mid(3));
-    }
-    std::vector<uint8_t> bytes;
-    for (const QString& chunk : chunks)
-        for (const QString& pair : chunk.split(' ', Qt::SkipEmptyParts))
-            bytes.push_back(static_cast<uint8_t>(pair.toUInt(nullptr, 16)));
-    return bytes;
-}
-
-// The backup dialog's boxes and file dialogs: Yes, and the given file.
-struct FileAnswers : ISettingPrompts {
-    std::string path;
-    std::vector<std::string> told;
-    bool AskYesNo(const std::string&, const std::string&, PromptIcon) override { return true; }
-    void Tell(const std::string& text, const std::string&, PromptIcon) override { told.push_back(text); }
-    bool ChooseSaveFile(const std::string&, const std::string&, std::string& p) override
-    {
-        p = path;
-        return true;
-    }
-    bool ChooseOpenFile(const std::string&, std::string& p) override
-    {
-        p = path;
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -212,29 +120,8 @@ private:
         QVERIFY(m_frame->grab().save(ArtifactPath(name)));
     }
 
-    void ClickTreeItem(int drive, std::initializer_list<int> path)
-    {
-        QTreeWidgetItem* item = Tree()->topLevelItem(drive);
-        QVERIFY(item != nullptr);
-        for (int i : path) {
-            item->setExpanded(true);
-            item = item->child(i);
-            QVERIFY(item != nullptr);
-        }
-        Tree()->scrollToItem(item);
-        QApplication::processEvents();
-        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(item).center());
-        QVERIFY(item->isSelected());
-    }
-
-    void ClickTool(int command)
-    {
-        QAction* action = m_frame->GetToolAction(command);
-        QVERIFY(action != nullptr);
-        QWidget* button = m_frame->GetToolBar()->widgetForAction(action);
-        QVERIFY(button != nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void ClickTreeItem(int drive, std::initializer_list<int> path) { ::ClickTreeItem(Tree(), drive, path); }
+    void ClickTool(int command) { ::ClickTool(*m_frame, command); }
 
     // Shows page `tab` of the tab host (a click on a shown page collapses it).
     void ShowTab(int tab)
@@ -258,15 +145,7 @@ private:
     void ScanAndName()
     {
         CFrameSupervision* sup = m_frame->GetSupervision();
-        m_frame->OnConnectionSetup();
-        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
-        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
-        QTRY_VERIFY(sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible());
-        CGuide2* page = sup->GetGuide2();
-        page->GetSearchAll()->click();
-        page->GetStartEdit()->setText("1");
-        page->GetRangeEdit()->setText("8");
-        page->GetNextButton()->click();
+        QVERIFY(StartScan(*m_frame, 1, 8, true));
         int named = 0;
         QElapsedTimer timer;
         timer.start();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "E2ESupport.h"
 #include "SimProcess.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MassageOutput.h"
@@ -33,59 +34,10 @@ using Bytes = std::vector<uint8_t>;
 // and voltage at their registers.
 const int kMonitorValues[][2] = {{0x3211, 1234}, {0x3214, 5000}, {0x3215, 56}, {0x3217, 3800}};
 
-// The bytes of the "=> " lines above the newest "<= " line, oldest first.
-Bytes ReplyBytes(const QString& log)
-{
-    QStringList chunks;
-    for (const QString& line : log.split('\n')) {
-        if (line.startsWith("<= "))
-            break;
-        if (line.startsWith("=> "))
-            chunks.prepend(line.mid(3));
-    }
-    Bytes bytes;
-    for (const QString& chunk : chunks)
-        for (const QString& pair : chunk.split(' ', Qt::SkipEmptyParts))
-            bytes.push_back(static_cast<uint8_t>(pair.toUInt(nullptr, 16)));
-    return bytes;
-}
-
-// The Modbus CRC of a whole frame, its own two bytes included: 0 when intact.
-unsigned FrameCrc(const Bytes& frame)
-{
-    unsigned crc = 0xFFFF;
-    for (uint8_t b : frame) {
-        crc ^= b;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
-    }
-    return crc;
-}
-
 CTab1* InfoPage(CMainFrame& frame)
 {
     auto* manage = qobject_cast<CManageView*>(frame.GetViews().pManageView);
     return manage != nullptr ? manage->GetInfoPage() : nullptr;
-}
-
-// Runs check once the modal window of type T is up (the command that opens it
-// is running below); the window's pointer is passed, null when none came.
-template <class T>
-void WhenModal(std::function<void(T*)> check)
-{
-    auto* poll = new QTimer;
-    auto* elapsed = new QElapsedTimer;
-    elapsed->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, elapsed, check] {
-        T* w = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (w == nullptr && elapsed->elapsed() < 5000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete elapsed;
-        check(w);
-    });
-    poll->start(20);
 }
 
 // Types the monitor read of a drive, appends the CRC and sends it; the

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "Artifacts.h"
+#include "E2ESupport.h"
+#include "SettingAnswers.h"
 #include "SimProcess.h"
 #include "app/ui/KestravApp.h"
 #include "app/ui/MainFrm.h"
@@ -30,41 +33,11 @@ namespace {
 constexpr int kDriveCount = 8;
 constexpr int kIdentity = 0x1101;  // QM25
 
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void WriteFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
-
-// The backup dialog's boxes and file dialogs: Yes, and the given file.
-struct FileAnswers : ISettingPrompts {
-    std::string path;
-    std::vector<std::string> told;
-    bool AskYesNo(const std::string&, const std::string&, PromptIcon) override { return true; }
-    void Tell(const std::string& text, const std::string&, PromptIcon) override { told.push_back(text); }
-    bool ChooseSaveFile(const std::string&, const std::string&, std::string& p) override
-    {
-        p = path;
-        return true;
-    }
-    bool ChooseOpenFile(const std::string&, std::string& p) override
-    {
-        p = path;
-        return true;
-    }
-};
 
 }  // namespace
 

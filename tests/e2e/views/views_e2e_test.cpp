@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include "Artifacts.h"
+#include "FrameDriving.h"
 #include "SimProcess.h"
 #include "app/CommandIds.h"
 #include "app/ui/FrameSupervision.h"
@@ -44,12 +46,6 @@ const SimDrive kDrives[] = {
     {4, 0x1103, 2500, 123, "QM150"},
     {7, 0x1104, 4000, 77, "QM250"},
 };
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 QMessageBox* VisibleBox()
 {
@@ -84,30 +80,8 @@ private:
         return w.size() == 1 && (w[0] & SW_RUNNING) != 0;
     }
 
-    // Clicks the tree item of drive `drive` reached by the child positions in path.
-    void ClickTreeItem(int drive, std::initializer_list<int> path)
-    {
-        QTreeWidgetItem* item = Tree()->topLevelItem(drive);
-        QVERIFY(item != nullptr);
-        for (int i : path) {
-            item->setExpanded(true);
-            item = item->child(i);
-            QVERIFY(item != nullptr);
-        }
-        Tree()->scrollToItem(item);
-        QApplication::processEvents();
-        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(item).center());
-        QVERIFY(item->isSelected());
-    }
-
-    void ClickTool(int command)
-    {
-        QAction* action = m_frame->GetToolAction(command);
-        QVERIFY(action != nullptr);
-        QWidget* button = m_frame->GetToolBar()->widgetForAction(action);
-        QVERIFY(button != nullptr);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void ClickTreeItem(int drive, std::initializer_list<int> path) { ::ClickTreeItem(Tree(), drive, path); }
+    void ClickTool(int command) { ::ClickTool(*m_frame, command); }
 
     // Waits for the list's next rebuild (the frame's tick does it) and grabs the window.
     void WaitAndGrab(const QString& name, const QString& title, int rows)
@@ -150,15 +124,7 @@ private slots:
 
         // The wizard scans 1 .. 10 and every naming page is answered.
         CFrameSupervision* sup = m_frame->GetSupervision();
-        m_frame->OnConnectionSetup();
-        QTRY_VERIFY(sup->GetAdviceBox() != nullptr && sup->GetAdviceBox()->isVisible());
-        sup->GetAdviceBox()->button(QMessageBox::Yes)->click();
-        QTRY_VERIFY(sup->GetGuide2() != nullptr && sup->GetGuide2()->isVisible());
-        CGuide2* page = sup->GetGuide2();
-        page->GetSearchAll()->click();
-        page->GetStartEdit()->setText("1");
-        page->GetRangeEdit()->setText("10");
-        page->GetNextButton()->click();
+        QVERIFY(StartScan(*m_frame, 1, 10, true));
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 30000 && m_frame->GetInverterCount() < 3) {

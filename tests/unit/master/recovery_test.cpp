@@ -1,7 +1,7 @@
 // The master getting back on its feet tick by tick: an upload given up while
 // the line was bad, a port lost or missing, a register-block read whose drive
 // left the list, a download cut by a closed port.
-#include "MasterFixture.h"
+#include "MasterChecks.h"
 
 #include <algorithm>
 
@@ -10,20 +10,6 @@ using namespace mastertest;
 namespace {
 
 const std::string kRetry = Tab1Core::kPortRetryText;
-
-// Every parameter of the drive's set equals the simulator's register.
-void ExpectParamsEqualSim(const CStandInfo& d, drivesim::Drive& sim)
-{
-    int checked = 0;
-    for (int g = 0; g < d.GetGroupCount(); ++g)
-        for (int i = 0; i < d.GetGroupSize(g); ++i) {
-            uint16_t w = 0;
-            ASSERT_TRUE(sim.Peek(static_cast<uint16_t>((g << 8) | i), w));
-            ASSERT_EQ(d.GetParam(g, i) & 0xFFFF, w) << d.GetParamCode(g, i);
-            ++checked;
-        }
-    EXPECT_GT(checked, 0);
-}
 
 // Changes the simulator's first writable parameter of every group.
 int ChangeSimValues(const CStandInfo& d, drivesim::Drive& sim)

@@ -1,6 +1,6 @@
 // The request scheduler tick by tick: visits, operations and their outcomes,
 // the event log and the progress control.
-#include "MasterFixture.h"
+#include "MasterChecks.h"
 
 #include <algorithm>
 
@@ -15,20 +15,6 @@ std::vector<int> Regs(const Master& m, size_t from = 0)
     for (size_t i = from; i < m.port.sent.size(); ++i)
         regs.push_back(Reg(m.port.sent[i].bytes));
     return regs;
-}
-
-// Every parameter of the drive's set equals the simulator's register.
-void ExpectParamsEqualSim(const CStandInfo& d, drivesim::Drive& sim)
-{
-    int checked = 0;
-    for (int g = 0; g < d.GetGroupCount(); ++g)
-        for (int i = 0; i < d.GetGroupSize(g); ++i) {
-            uint16_t w = 0;
-            ASSERT_TRUE(sim.Peek(static_cast<uint16_t>((g << 8) | i), w));
-            ASSERT_EQ(d.GetParam(g, i) & 0xFFFF, w) << d.GetParamCode(g, i);
-            ++checked;
-        }
-    EXPECT_GT(checked, 0);
 }
 
 int IndexOfLog(const FakeHost& h, const std::string& text)
@@ -632,11 +618,7 @@ TEST(Scheduler, TwoDrivesArePolledInTurnAndTheBlockGoesToTheNextIdleVisit)
     drivesim::LineConfig lc{115200};
     lc.nFreeArea = 100;
     Master m(lc);
-    m.AddSimDrive(1, kQM25);
-    m.AddSimDrive(2, kQM150);
-    m.AddLoaded("a", 1, kQM25);
-    m.AddLoaded("b", 2, kQM150);
-    m.Ticks(8);
+    ListTwoPolledDrives(m);
     std::vector<int> addresses;
     for (const auto& s : m.port.sent)
         addresses.push_back(s.bytes[0]);

@@ -217,6 +217,23 @@ TEST_F(ComTestFixture, SendWithoutBytesOrPortSendsNothing)
     EXPECT_EQ(nShown, 0);
 }
 
+TEST_F(ComTestFixture, AWriteThePortRefusesIsNotLoggedAsSent)
+{
+    OpenWith("01 03");
+    EXPECT_EQ(t.OnSend(), SendResult::Sent);
+    port.Deliver({0x01, 0x83, 0x02});
+    const std::string before = t.m_strReceive;
+    const int shown = nShown;
+    port.nRefuseWrites = 1;
+    EXPECT_EQ(t.OnSend(), SendResult::WriteFailed);
+    EXPECT_EQ(t.m_strReceive, before);
+    EXPECT_EQ(nShown, shown);
+    EXPECT_FALSE(port.GetLastError().empty());
+    // The next write goes out and is logged as usual.
+    EXPECT_EQ(t.OnSend(), SendResult::Sent);
+    EXPECT_EQ(t.m_strReceive, "<= 01 03 \r\n  \r\n" + before);
+}
+
 TEST_F(ComTestFixture, ExchangesReadNewestFirst)
 {
     OpenWith("01 03");

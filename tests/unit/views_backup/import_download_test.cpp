@@ -2,7 +2,7 @@
 // download writes, even when a monitor-window read or a group refresh was
 // under way or due when the import asked for the download; and the register
 // block names the drive whose visit took it.
-#include "../master/MasterFixture.h"
+#include "../master/MasterChecks.h"
 
 using namespace mastertest;
 
@@ -75,11 +75,7 @@ TEST(ImportDownload, RegisterBlockNamesTheDriveWhoseVisitTookIt)
     drivesim::LineConfig lc{115200};
     lc.nFreeArea = 100;
     Master m(lc);
-    m.AddSimDrive(1, kQM25);
-    m.AddSimDrive(2, kQM150);
-    m.AddLoaded("a", 1, kQM25);
-    m.AddLoaded("b", 2, kQM150);
-    m.Ticks(8);
+    ListTwoPolledDrives(m);
     MainFrameState& f = m.StartWaveRead(10);
     f.m_strWaveDrive = "stale";
     ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 20));

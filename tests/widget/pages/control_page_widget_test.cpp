@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "Artifacts.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MessageBoxes.h"
 #include "controls/ui/FloatEdit.h"
@@ -21,12 +22,6 @@
 #include "views/ui/Tab2.h"
 
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 QList<QMessageBox*> OpenBoxes(QWidget* parent)
 {

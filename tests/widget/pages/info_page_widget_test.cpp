@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "Artifacts.h"
 #include "app/MainFrameState.h"
 #include "link/InfoList.h"
 #include "link/MasterHost.h"
@@ -12,12 +13,6 @@
 #include "link/ui/Tab1.h"
 
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 class Host : public IMasterHost {
 public:

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "Artifacts.h"
 #include "PtyPeer.h"
 #include "app/MainFrameState.h"
 #include "app/ui/DialogUnits.h"
@@ -20,12 +21,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 QStringList Items(const QComboBox* list)
 {

@@ -12,18 +12,13 @@
 
 #include <memory>
 
+#include "Artifacts.h"
 #include "app/ui/MainFrm.h"
 #include "views/ui/DataAmend.h"
 #include "views/ui/KestravView.h"
 #include "views/ui/LeftView.h"
 
 namespace {
-
-QString ArtifactPath(const QString& name)
-{
-    const QByteArray dir = qgetenv("KX_ARTIFACTS");
-    return (dir.isEmpty() ? QString(".") : QString::fromLocal8Bit(dir)) + "/" + name;
-}
 
 CStandInfo& AddDrive(CMainFrame& frame, const std::string& name, int ident, bool loaded = true)
 {
