@@ -10,9 +10,9 @@ cmake --build build -j "$(nproc)" --target kestrav drivesim
 mkdir -p out
 
 drives=()
-while read -r spec _; do
-  case "$spec" in '' | '#'*) continue ;; esac
-  drives+=(--drive "$spec")
+while read -r drive _; do
+  case "$drive" in '' | '#'*) continue ;; esac
+  drives+=(--drive "$drive")
 done <scripts/demo-drives.txt
 
 sim_out=$(mktemp)

@@ -26,19 +26,19 @@
 
 namespace {
 
-// The --drive specs of the demo, read as run-sim.sh reads them: the first
+// The --drive arguments of the demo, read as run-sim.sh reads them: the first
 // word of a line, blank lines and '#' comments skipped.
-QStringList DemoDriveSpecs()
+QStringList DemoDriveArgs()
 {
     QFile file(KX_DEMO_DRIVES);
-    QStringList specs;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return specs;
+    QStringList drives;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return drives;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.isEmpty() || line.startsWith('#')) continue;
-        specs << line.split(QRegularExpression("\\s+")).first();
+        drives << line.split(QRegularExpression("\\s+")).first();
     }
-    return specs;
+    return drives;
 }
 
 }  // namespace
@@ -48,10 +48,10 @@ class DemoE2E : public QObject {
 private slots:
     void demoDrivesIdentifyAsTheirSeries()
     {
-        const QStringList specs = DemoDriveSpecs();
-        QCOMPARE(specs.size(), 3);
+        const QStringList drives = DemoDriveArgs();
+        QCOMPARE(drives.size(), 3);
         QStringList args;
-        for (const QString& spec : specs) args << "--drive" << spec;
+        for (const QString& drive : drives) args << "--drive" << drive;
         SimProcess sim;
         QVERIFY2(sim.Start(KX_DRIVESIM, args), sim.Error().c_str());
         PortMap::Active().Set(1, sim.Path());
