@@ -101,7 +101,7 @@ void CKestravViewCore::Update(CStandInfo& drive)
         else
             WriteRecord(drive);
         break;
-    default: break;  // the specification and motor rows change only at a rebuild
+    default: break;  // the series data and motor rows change only at a rebuild
     }
 }
 

@@ -34,7 +34,7 @@ Series SeriesOf(const CStandInfo& drive)
     return Series::None;
 }
 
-// ---- technical specification ---------------------------------------------------------
+// ---- the series data page -----------------------------------------------------------
 
 struct SpecRow {
     const char* strItem;

@@ -1,6 +1,6 @@
 // The pages of the main list view as rows of texts: the columns of each page
 // and record mode for a client width, the overview and record cells of the
-// monitoring page, the technical specification and motor data of the three
+// monitoring page, the series data and motor data of the three
 // series with a parameter set, and the rows of one parameter group. Only
 // texts are made here; CKestravViewCore decides when they are written.
 #pragma once
@@ -37,7 +37,7 @@ ListRow OverviewCells(const CStandInfo& drive, const std::string& stamp);
 // condition.
 ListRow RecordCells(const CStandInfo& drive, const std::string& stamp);
 
-// Technical specification of the drive's series (columns 0 and 1); no rows
+// The series data page of the drive's series (columns 0 and 1); no rows
 // for a series without a parameter set.
 std::vector<ListRow> SpecificationRows(const CStandInfo& drive);
 // Motor data from the drive's parameters (columns 0 to 2); no rows for a
