@@ -142,7 +142,7 @@ private slots:
         QTest::newRow("second drive") << QList<int>{1} << 1 << 0 << 0;
         QTest::newRow("motor page of the first") << QList<int>{0, 2} << 0 << 2 << 0;
         QTest::newRow("third group of a QM25") << QList<int>{0, 3, 2} << 0 << 3 << 2;
-        QTest::newRow("spec of the third") << QList<int>{2, 1} << 2 << 1 << 0;
+        QTest::newRow("series data page of the third") << QList<int>{2, 1} << 2 << 1 << 0;
         QTest::newRow("group branch itself") << QList<int>{1, 3} << 1 << 3 << 0;
     }
 
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(m_list->rowCount(), 1);
         QVERIFY(m_list->item(0, 0)->isSelected());
         QCOMPARE(m_list->GetSelectionMark(), 0);
-        // The specification page: two columns, the others keep their titles.
+        // The series data page: two columns, the others keep their titles.
         m_frame->m_nCurPage = PageSpecification;
         m_list->RefreshList();
         QCOMPARE(Titles(*m_list).mid(0, 3), (QStringList{"project", "project discription", "output current"}));
