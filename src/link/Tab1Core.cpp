@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "link/PortMap.h"
+#include "app/SlaveAddress.h"
 #include "catalogue/NumberText.h"
+#include "link/PortMap.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void Tab1Core::OnTimer(int nIDEvent)
         return;
     RefreshInfoList();
     ScheduleRequests();
+    SettleReply();
     RunTransaction();
     SendFrame();
     CheckReply();
@@ -113,15 +115,28 @@ void Tab1Core::EndHold()
     Clear<LinkHold>();
 }
 
+bool Tab1Core::MayAsk(const CStandInfo& d) const
+{
+    return m_bGuardOn != 1 || !IsSlaveAddress(d.m_nAddress) ||
+           m_Guard.State(d.m_nAddress) == SlaveState::Clear;
+}
+
+void Tab1Core::DropPendingFrame()
+{
+    m_bSendPending = 0;
+    m_bReplyOk = 0;
+    m_bBadReply = 0;
+    m_bWriteFailed = 0;
+    m_bTimeout = 1;
+}
+
 bool Tab1Core::KeepHold()
 {
     // 1. Whatever came is read and thrown away.
-    if (m_comm.GetInBufferCount() > 0) {
-        (void)m_comm.GetInput();
-        m_nQuietTicks = 0;
-    }
+    if (m_comm.GetInBufferCount() > 0)
+        NoteHeld(m_comm.GetInput());
     // 2. The last frame's reply is overdue twice over and the line is quiet.
-    if (m_nSentTicks >= 2 * m_nTimeoutTicks && m_nQuietTicks >= m_nTimeoutTicks) {
+    if (IsHoldOver()) {
         EndHold();
         return false;
     }
@@ -129,12 +144,39 @@ bool Tab1Core::KeepHold()
     if (m_bSendPending != 1) {
         m_nHeldTicks = 0;
     } else if (++m_nHeldTicks >= kHoldLimitTicks) {
-        m_bSendPending = 0;
-        m_bReplyOk = 0;
-        m_bBadReply = 0;
-        m_bWriteFailed = 0;
-        m_bTimeout = 1;
+        DropPendingFrame();
         m_nHeldTicks = 0;
+    }
+    return true;
+}
+
+bool Tab1Core::IsHoldOver() const
+{
+    return m_nSentTicks >= 2 * m_nTimeoutTicks && m_nQuietTicks >= m_nTimeoutTicks;
+}
+
+void Tab1Core::NoteHeld(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.empty())
+        return;
+    m_nQuietTicks = 0;
+    if (m_bReplyOk == 1)
+        NoteAfterReply(bytes);  // the reply kept under the hold may have a second frame
+    else
+        NoteStray(bytes);
+}
+
+bool Tab1Core::KeepForSlave()
+{
+    if (m_bGuardOn != 1 || m_Guard.MaySend(m_TxBuf, m_nTxLen)) {
+        m_nGuardTicks = 0;
+        return false;
+    }
+    // Kept back until its slave is clear; one that never falls quiet ends
+    // the frame as a time-out unsent.
+    if (++m_nGuardTicks >= kGuardLimitTicks) {
+        DropPendingFrame();
+        m_nGuardTicks = 0;
     }
     return true;
 }
@@ -152,17 +194,23 @@ void Tab1Core::SendFrame()
     // function code and a CRC goes out; anything else ends as a bad reply.
     const bool bSane = m_nTxLen >= 4 && m_nTxLen <= kTxBufSize && m_nReplyLen >= kExceptionLen &&
                        m_nReplyLen <= kRxBufSize;
+    if (bSane && KeepForSlave())
+        return;
 
     SerialSettings s;
     if (!ParseSerialSettings(m_comm.GetSettings(), s))
         s = SerialSettings{};
 
+    // What still waits in the input answers nothing: whose it was is noted.
+    if (m_bGuardOn == 1 && m_comm.GetInBufferCount() > 0)
+        NoteStray(m_comm.GetInput());
     m_comm.SetInBufferCount(0);
     m_comm.SetRThreshold(static_cast<short>(bSane ? m_nReplyLen : 0));
     m_bReplyOk = 0;
     m_bBadReply = 0;
     m_bTimeout = 0;
     m_bWriteFailed = 0;
+    m_bSecondFrame = 0;
     m_bSendPending = 0;
     if (!bSane) {
         m_bWaiting = 0;
@@ -172,9 +220,11 @@ void Tab1Core::SendFrame()
     m_bWaiting = 1;
     m_nWaitTicks = 0;
     m_nTimeoutTicks = TimeoutTicks(m_nTxLen, s);
+    m_nWaitLimitTicks = m_bGuardOn == 1 ? m_Guard.WaitTicks(m_TxBuf[0], m_nTimeoutTicks) : m_nTimeoutTicks;
     m_nRxTicks = 0;
     m_nRxLimitTicks = WireTicks(m_nReplyLen, s) + 3;
     m_nSentTicks = 0;
+    m_Guard.Sent(m_TxBuf, m_nTxLen);
     if (!m_comm.SetOutput(std::vector<uint8_t>(m_TxBuf, m_TxBuf + m_nTxLen)))
         WriteFailed();
 }
@@ -203,6 +253,7 @@ void Tab1Core::WriteFailed()
     m_bBadReply = 0;
     m_bTimeout = 0;
     m_bWriteFailed = 1;
+    m_Guard.Answered(m_TxBuf[0]);  // nothing of it reached the drive
     if (m_bWriteFailLogged == 0 && m_pHost != nullptr) {
         m_bWriteFailLogged = 1;
         m_pHost->AddLog(m_comm.GetLastError());
@@ -245,34 +296,139 @@ void Tab1Core::ReadReply()
     // keeps only its first kRxBufSize bytes, and is judged by its full length.
     const std::vector<uint8_t> bytes = m_comm.GetInput();
     if (m_bHold == 1) {
-        if (!bytes.empty())
-            m_nQuietTicks = 0;  // thrown away
+        NoteHeld(bytes);  // thrown away
         return;
     }
-    if (m_bReplyOk == 1)
-        return;  // an accepted reply has not been taken yet: drop these
-    StoreReply(bytes);
-    if (m_bWaiting == 1) {
-        const bool bFits = bytes.size() <= static_cast<size_t>(kRxBufSize);
-        if (bFits && IsExpectedReply(static_cast<int>(bytes.size())))
-            m_bReplyOk = 1;
-        else
-            m_bBadReply = 1;
-        m_bWaiting = 0;
-        // After a bad reply, or one accepted for a repeated frame, the line
-        // is held: the reply still owed may come yet.
-        if (m_bBadReply == 1 || m_bRepeat == 1)
-            StartHold(0);
+    if (m_bReplyOk == 1) {
+        NoteAfterReply(bytes);  // an accepted reply has not been taken yet: dropped
+        return;
     }
+    StoreReply(bytes);
+    if (m_bWaiting == 1)
+        JudgeReply(bytes);
+    else
+        NoteStray(bytes);  // kept in m_RxBuf, never judged
+}
+
+void Tab1Core::JudgeReply(const std::vector<uint8_t>& bytes)
+{
+    const int n = static_cast<int>(bytes.size());
+    const bool bFits = n <= kRxBufSize;
+    if (bFits && IsExpectedReply(n))
+        m_bReplyOk = 1;
+    else
+        m_bBadReply = 1;
+    m_bWaiting = 0;
+    NoteFrames(bytes, m_TxBuf[0]);
+    // After a bad reply, or one accepted for a repeated frame, the line
+    // is held: the reply still owed may come yet. So it is after a reply
+    // that came later than its time-out (awaited longer from a late slave):
+    // more of the slave's late frames may follow it.
+    const bool bLate = m_bGuardOn == 1 && m_nWaitTicks > m_nTimeoutTicks;
+    if (m_bBadReply == 1 || m_bRepeat == 1 || bLate)
+        StartHold(0);
 }
 
 void Tab1Core::EndBadReply()
 {
-    StoreReply(m_comm.GetInput());
+    const std::vector<uint8_t> bytes = m_comm.GetInput();
+    StoreReply(bytes);
+    NoteFrames(bytes, m_TxBuf[0]);
     m_bReplyOk = 0;
     m_bBadReply = 1;
     m_bWaiting = 0;
     StartHold(0);
+}
+
+void Tab1Core::NoteStray(const std::vector<uint8_t>& bytes)
+{
+    NoteFrames(bytes, -1);
+}
+
+int Tab1Core::WholeFrameLength(const uint8_t* p, int n)
+{
+    uint16_t crc = 0xFFFF;
+    for (int i = 0; i < n; ++i) {
+        crc = Crc16Step(crc, p[i]);
+        if (crc == 0 && i + 1 >= kExceptionLen)
+            return i + 1;
+    }
+    return 0;
+}
+
+int Tab1Core::NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nWatched)
+{
+    // Whole frames (the CRC over them comes to 0) are taken one after the
+    // other: the awaited slave's first answers its request, any other came
+    // out of turn. Where no whole frame begins, the bytes are a spoilt frame
+    // of the slave they begin with (the rest is its), or a noise byte that
+    // is passed over.
+    const int n = static_cast<int>(bytes.size());
+    bool bAnswered = false;
+    int nOfWatched = 0;
+    for (int start = 0; start < n;) {
+        const uint8_t* p = bytes.data() + start;
+        const int whole = WholeFrameLength(p, n - start);
+        const int len = whole > 0 ? whole : n - start;
+        if (!bAnswered && p[0] == nAwaited) {
+            m_Guard.Answered(nAwaited);
+            bAnswered = true;
+        } else {
+            const int slave = m_Guard.OutOfTurn(p, len);
+            if (slave < 0 && whole == 0) {
+                ++start;  // noise
+                continue;
+            }
+            if (slave >= 0 && slave == nWatched)
+                ++nOfWatched;
+        }
+        start += len;
+    }
+    return nOfWatched;
+}
+
+void Tab1Core::NoteAfterReply(const std::vector<uint8_t>& bytes)
+{
+    if (NoteFrames(bytes, -1, m_RxBuf[0]) > 0)
+        m_bSecondFrame = 1;
+}
+
+void Tab1Core::ListenOutOfTurn()
+{
+    if (m_bGuardOn != 1 || m_bWaiting == 1 || m_bHold == 1 || !m_comm.GetPortOpen() ||
+        m_comm.GetInBufferCount() <= 0)
+        return;
+    const std::vector<uint8_t> bytes = m_comm.GetInput();
+    if (m_bReplyOk == 1)
+        NoteAfterReply(bytes);
+    else
+        NoteStray(bytes);
+}
+
+void Tab1Core::SettleReply()
+{
+    if (m_bGuardOn != 1 || m_bReplyOk != 1)
+        return;
+    // Bytes short of the receive threshold still wait in the input.
+    if (m_comm.GetInBufferCount() > 0) {
+        const std::vector<uint8_t> bytes = m_comm.GetInput();
+        if (m_bHold == 1)
+            m_nQuietTicks = 0;
+        NoteAfterReply(bytes);
+    }
+    if (m_bSecondFrame == 1) {
+        // Two frames of one slave for one request: which answered it cannot
+        // be told, so neither is taken, and the request goes again after the
+        // hold.
+        m_bSecondFrame = 0;
+        m_bReplyOk = 0;
+        m_bBadReply = 1;
+        StartHold(0);
+        return;
+    }
+    // A reply the line is held after is taken once the hold is over.
+    if (m_bHold == 1 && IsHoldOver())
+        EndHold();
 }
 
 void Tab1Core::CheckReply()
@@ -282,11 +438,14 @@ void Tab1Core::CheckReply()
         if (c == m_nLastInCount) {
             if (c != 0) {
                 ReadReply();  // the count did not change for a whole tick
-            } else if (m_nWaitTicks >= m_nTimeoutTicks) {
+            } else if (m_nWaitTicks >= m_nWaitLimitTicks) {
                 m_bTimeout = 1;
                 m_bWaiting = 0;
                 m_bReplyOk = 0;
-                StartHold(m_nSentTicks);  // no byte since the frame went out
+                // The slave owes the reply (the guard keeps it apart); with
+                // the guard off the whole line is held.
+                if (m_bGuardOn != 1)
+                    StartHold(m_nSentTicks);  // no byte since the frame went out
             }
         } else {
             // Still arriving. More bytes than the reply asked for, or longer
@@ -298,26 +457,33 @@ void Tab1Core::CheckReply()
         m_nLastInCount = c;
     } else {
         m_nLastInCount = 0;
+        ListenOutOfTurn();
     }
     if (m_bWaiting == 1)
         ++m_nWaitTicks;
     // Both counters need only reach twice the longest time-out.
     m_nSentTicks = std::min(m_nSentTicks + 1, kCountCap);
     m_nQuietTicks = std::min(m_nQuietTicks + 1, kCountCap);
+    m_Guard.Tick();
+}
+
+uint16_t Tab1Core::Crc16Step(uint16_t crc, uint8_t byte)
+{
+    crc = static_cast<uint16_t>(crc ^ byte);
+    for (int bit = 0; bit < 8; ++bit) {
+        const bool lsb = (crc & 1u) != 0;
+        crc = static_cast<uint16_t>(crc >> 1);
+        if (lsb)
+            crc = static_cast<uint16_t>(crc ^ 0xA001u);
+    }
+    return crc;
 }
 
 uint16_t Tab1Core::Crc16(const uint8_t* pData, int nLen)
 {
     uint16_t crc = 0xFFFF;
-    for (int i = 0; i < nLen; ++i) {
-        crc = static_cast<uint16_t>(crc ^ pData[i]);
-        for (int bit = 0; bit < 8; ++bit) {
-            const bool lsb = (crc & 1u) != 0;
-            crc = static_cast<uint16_t>(crc >> 1);
-            if (lsb)
-                crc = static_cast<uint16_t>(crc ^ 0xA001u);
-        }
-    }
+    for (int i = 0; i < nLen; ++i)
+        crc = Crc16Step(crc, pData[i]);
     return crc;
 }
 

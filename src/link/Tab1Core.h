@@ -26,13 +26,27 @@
 // drive never heard it (not its silence); m_bTimeout: no byte came in time,
 // or the frame was held too long and never sent.
 //
-// The line hold. A reply may come after its time-out, and a read reply does
-// not say which registers it carries, so a late reply must never meet the
-// next request. The link holds the line (m_bHold) after a time-out, after a
-// bad reply, and after a reply accepted for a repeated frame (that reply may
-// be the first sending's, and the repeat's own may still come). While held:
+// Late and repeated replies. A read reply does not say which registers it
+// carries, only which slave sends it, so a reply that comes after its time-out,
+// or twice, must never meet the next request to the same drive:
+//  - the slave guard (SlaveGuard.h) keeps a slave that may still send a reply
+//    nobody awaits (Owed, Settling) from being sent any frame but the one last
+//    sent to it, and makes the link wait as long for its replies as they have
+//    been seen to come late; a built frame it keeps back stays pending (the
+//    scheduler gives such a drive no new operation and serves the others);
+//  - a reply accepted and followed by bytes of the same slave before the
+//    engine took it (a second frame: a repeat, or a late reply and then the
+//    drive's own) becomes a bad reply, so neither is stored and the request
+//    is sent again;
+//  - the line hold covers what a bad reply leaves on the line (below).
+// The line hold. The link holds the line (m_bHold) after a bad reply, after
+// a reply accepted for a repeated frame (that reply may be the first
+// sending's, and the repeat's own may still come), and after a reply that
+// came later than its time-out (a late slave's). An accepted reply
+// the line is held after is taken only once the hold is over (a second
+// frame of its slave in the meantime makes it bad). While held:
 //  - a built frame stays pending, and every byte received is read and
-//    thrown away;
+//    thrown away (the slave guard is told whose it was);
 //  - the hold ends at the first tick at which twice the last sent frame's
 //    time-out has passed since it was sent (m_nSentTicks) and no byte has
 //    come for one time-out (m_nQuietTicks); the input is emptied once more
@@ -40,8 +54,9 @@
 //  - a frame held for kHoldLimitTicks ticks is not sent: it ends as a
 //    time-out, so that a line that never falls quiet cannot stall the master;
 //  - only closing the port (OpenPort, ClosePort, ResetLink) ends it early.
-// A reply that begins within twice its own frame's time-out is therefore
-// never taken for another frame's; a reply later than that still can be.
+// With the slave guard switched off (only tests do that, to show what it
+// prevents) a time-out holds the whole line the same way, and a reply that
+// begins later than twice its frame's time-out can be taken for another's.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +70,7 @@
 #include "link/MasterHost.h"
 #include "link/MasterTypes.h"
 #include "link/SerialControl.h"
+#include "link/SlaveGuard.h"
 
 // What an accepted normal reply must look like (m_nReplyKind).
 enum : int {
@@ -89,6 +105,8 @@ struct LinkTransaction {
     uint8_t m_bWaiting = 0;      // the frame was sent, its reply is awaited
     int m_nWaitTicks = 0;        // ticks since the frame was sent
     uint8_t m_bReplyOk = 0;      // accepted and not yet taken
+    uint8_t m_bSecondFrame = 0;  // bytes of the same slave followed the accepted reply
+    int m_nGuardTicks = 0;       // ticks the slave guard has kept the pending frame back
 };
 
 // Link: the line hold (see Tab1Core).
@@ -108,7 +126,8 @@ struct LinkKept {
     uint8_t m_RxBuf[kRxBufSize] = {};  // the received reply, first byte at 0
     int m_nRxLen = 0;                  // bytes of it
     int m_nLastInCount = 0;            // waiting bytes seen at the previous tick
-    int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks
+    int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks (its wire time)
+    int m_nWaitLimitTicks = 3;         // ticks its first byte is waited for (late slaves: longer)
     int m_nRxTicks = 0;                // ticks since the first reply bytes were seen
     int m_nRxLimitTicks = 0;           // ticks the rest of the reply may take
     uint8_t m_bBadReply = 0;           // the last reply failed the check
@@ -116,6 +135,13 @@ struct LinkKept {
     uint8_t m_bWriteFailed = 0;        // the port refused the frame
     uint8_t m_bRepeat = 0;             // the frame in m_TxBuf repeats one sent before
     int m_nSentTicks = 0;              // ticks since the last frame was sent
+};
+
+// Link: the slave guard, kept over every reset (what it knows of the line
+// outlives a closed port: its states run out on their own).
+struct LinkSlaves {
+    SlaveGuard m_Guard;
+    uint8_t m_bGuardOn = 1;  // off only in tests that show what it prevents
 };
 
 // Engine: the requests per kind and what they are bound to.
@@ -175,6 +201,7 @@ struct SchedulerVisit {
     uint8_t m_bProbing = 0;   // the scan's probe is out
     int m_nLeftOut = 0;       // download: values left out as never read
     int m_nRefreshTicks = 0;  // ticks counted for the group refresh
+    int m_nPassedOver = 0;    // drives passed over in this tick (their replies may be on their way)
 };
 
 // Scheduler: the busy operation (at most one flag is set).
@@ -228,6 +255,7 @@ struct PortWatch {
 class Tab1Core : public LinkTransaction,
                  public LinkHold,
                  public LinkKept,
+                 public LinkSlaves,
                  public EngineRequests,
                  public EngineCursors,
                  public EngineKept,
@@ -245,6 +273,9 @@ public:
     static constexpr const char* kPortRetryText = " The program tries again every 2 seconds.";
     // Ticks a frame may be held before it ends as a time-out unsent.
     static constexpr int kHoldLimitTicks = 20;
+    // Ticks the slave guard may keep a frame back before it ends the same way
+    // (a slave that keeps sending frames nobody asked for).
+    static constexpr int kGuardLimitTicks = 2 * SlaveGuard::kLateCapTicks;
 
     Tab1Core(ISerialControl& comm, const CommSetting& commSet);
     Tab1Core(const Tab1Core&) = delete;
@@ -275,9 +306,17 @@ public:
     // End-of-reply and time-out detection, once per tick.
     void CheckReply();
 
+    // Whether the drive may be sent a new request: its slave owes no reply
+    // and is not settling (always, with the guard off).
+    bool MayAsk(const CStandInfo& d) const;
+    // Switches the slave guard and the second-frame check on or off (tests).
+    void SetSlaveGuard(bool on) { m_bGuardOn = on ? 1 : 0; }
+
     // CRC-16 of Modbus over the first nLen bytes (0xFFFF start, 0xA001
     // reflected polynomial); sent low byte first.
     static uint16_t Crc16(const uint8_t* pData, int nLen);
+    // One byte's step of it.
+    static uint16_t Crc16Step(uint16_t crc, uint8_t byte);
 
     // Ticks a request may wait for its first byte: 3, or more when the
     // request's own time on the wire at the given settings is long:
@@ -401,6 +440,10 @@ private:
     static constexpr bool RowsInOrder();
 
     bool SchedulePass();
+    // A step of SchedulePass: the visit of a drive that may not be asked yet
+    // (MayAsk): the scan's probe and a reopen are served, the cursor moves on;
+    // true while another drive is left to visit in this tick.
+    bool PassOver();
     // The busy operation's row, or nullptr.
     const OperationRow* BusyOperation() const;
     ReqKind OperationKind(const OperationRow& row) const;
@@ -465,6 +508,34 @@ private:
     bool IsExpectedReply(int n) const;
     // Ends the awaited reply as bad, emptying the input into m_RxBuf.
     void EndBadReply();
+    // Bytes nobody awaits: the slave guard is told whose they are.
+    void NoteStray(const std::vector<uint8_t>& bytes);
+    // Bytes read at once, cut into frames: the awaited slave's first frame
+    // answers its request (nAwaited; -1: none awaited), the others came out
+    // of turn. Returns how many of those came from slave nWatched.
+    int NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nWatched = -1);
+    // Length of the whole frame (4 bytes and its CRC at least) that begins
+    // at p, or 0.
+    static int WholeFrameLength(const uint8_t* p, int n);
+    // Ends the pending frame as a time-out without sending it.
+    void DropPendingFrame();
+    // Reads what waits in the input while no reply is awaited.
+    void ListenOutOfTurn();
+    // Bytes that came after an accepted reply and before it was taken.
+    void NoteAfterReply(const std::vector<uint8_t>& bytes);
+    // A step of OnTimer, before the engine judges: an accepted reply followed
+    // by a second frame of its slave becomes a bad reply (neither is stored;
+    // the request goes again); one the line is held after waits until the
+    // hold is over.
+    void SettleReply();
+    // The line hold's end: twice the time-out since the send, one time-out quiet.
+    bool IsHoldOver() const;
+    // Bytes read while the line is held: thrown away, the guard told whose.
+    void NoteHeld(const std::vector<uint8_t>& bytes);
+    // A step of SendFrame: true while the slave guard keeps the frame back.
+    bool KeepForSlave();
+    // A step of ReadReply: judges the bytes as the awaited reply.
+    void JudgeReply(const std::vector<uint8_t>& bytes);
     // Copies bytes into m_RxBuf (at most kRxBufSize); returns how many.
     int StoreReply(const std::vector<uint8_t>& bytes);
     void Notify(const std::string& text);

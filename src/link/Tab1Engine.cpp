@@ -47,7 +47,9 @@ int Word(const uint8_t* p)
 
 bool Tab1Core::IsLineIdle() const
 {
-    return m_bSendPending != 1 && m_bWaiting != 1;
+    // An accepted reply the line is held after is not taken yet (SettleReply).
+    const bool bSettling = m_bGuardOn == 1 && m_bReplyOk == 1 && m_bHold == 1;
+    return m_bSendPending != 1 && m_bWaiting != 1 && !bSettling;
 }
 
 void Tab1Core::RunTransaction()

@@ -117,6 +117,7 @@ void Tab1Core::ScheduleRequests()
     // line saying the port is open comes before what the drives do next.
     if (bReopened)
         return;
+    m_nPassedOver = 0;
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!SchedulePass())
             break;
@@ -173,6 +174,11 @@ bool Tab1Core::SchedulePass()
         return false;
     }
     CStandInfo& d = *pDrive;
+
+    // A drive whose reply may still be on its way gets no new operation: the
+    // reply could be taken for the new one's.
+    if (BusyOperation() == nullptr && !MayAsk(d))
+        return PassOver();
 
     // 4. The visit: operations in priority order. One operation at a time
     // owns the engine's cursors and reply: nothing starts while another is
@@ -745,6 +751,16 @@ void Tab1Core::IdleVisit(CStandInfo& d)
     ++m_nPoll;
     if (m_nPoll >= f.GetInverterCount())
         m_nPoll = 0;
+}
+
+bool Tab1Core::PassOver()
+{
+    MainFrameState& f = m_pHost->Frame();
+    ScanHandOver();
+    ServeReopenRequest(f);
+    if (++m_nPoll >= f.GetInverterCount())
+        m_nPoll = 0;
+    return ++m_nPassedOver < f.GetInverterCount();
 }
 
 void Tab1Core::ServeReopenRequest(MainFrameState& f)

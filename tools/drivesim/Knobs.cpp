@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace drivesim {
 
@@ -51,6 +52,7 @@ const KnobName kNames[] = {
     {"late", KnobKind::Late, true, false, 300},
     {"silence", KnobKind::Silence, false, false, 0},
     {"babble", KnobKind::Babble, true, false, 300},
+    {"again", KnobKind::Again, true, false, 30},
 };
 
 Bytes Reframe(Bytes frame)
@@ -73,6 +75,16 @@ bool ParseKnob(const std::string& text, Knob& knob, std::string& error)
 {
     std::string body = text;
     knob = Knob{};
+    const auto pct = body.find('%');
+    if (pct != std::string::npos) {
+        int chance = 0;
+        if (!ToInt(body.substr(pct + 1), chance) || chance < 1 || chance > 100) {
+            error = "bad chance in knob '" + text + "' (1 to 100 %)";
+            return false;
+        }
+        knob.nChance = chance;
+        body.resize(pct);
+    }
     const auto at = body.find('@');
     if (at != std::string::npos) {
         int count = 0;
@@ -164,9 +176,18 @@ void FaultKnobs::Clear()
 
 Reply FaultKnobs::Apply(const Bytes& frame, int nAddress, int nBaud, std::uint32_t& seed)
 {
-    const Knob* byKind[11] = {};
-    for (const Knob& k : m_knobs)
+    // The knobs that act on this reply: those left to chance roll for it.
+    const Knob* byKind[12] = {};
+    std::vector<Knob*> acting;
+    for (Knob& k : m_knobs) {
+        if (k.nChance < 100) {
+            seed = seed * 1664525u + 1013904223u;
+            if (static_cast<int>((seed >> 16) % 100) >= k.nChance)
+                continue;
+        }
         byKind[static_cast<int>(k.kind)] = &k;
+        acting.push_back(&k);
+    }
     auto get = [&](KnobKind kind) { return byKind[static_cast<int>(kind)]; };
 
     Reply reply;
@@ -252,9 +273,24 @@ Reply FaultKnobs::Apply(const Bytes& frame, int nAddress, int nBaud, std::uint32
         }
     }
 
-    for (Knob& k : m_knobs)
-        if (k.nRemaining > 0)
-            --k.nRemaining;
+    // Only before a reply that goes out as the drive's own: alone, or before
+    // another address's, it would be nothing but a reply of wrong values.
+    const bool bOwnReply = get(KnobKind::Silence) == nullptr && get(KnobKind::Babble) == nullptr &&
+                           get(KnobKind::Address) == nullptr;
+    if (const Knob* k = get(KnobKind::Again); k != nullptr && bOwnReply && !m_lastRead.empty()) {
+        // The previous read reply goes out first; this one begins GAP ms after
+        // it began, or 3.5 characters after its end when it takes longer.
+        const int wire = WireTimeMs(m_lastRead.size(), nBaud);
+        const int silence = static_cast<int>(std::ceil(3.5 * CharTimeMs(nBaud)));
+        reply.front().nDelayMs = std::max(silence, k->nValue - wire);
+        reply.insert(reply.begin(), Chunk{delay, m_lastRead});
+    }
+    if (frame.size() >= 5 && frame[1] == 0x03)
+        m_lastRead = frame;
+
+    for (Knob* k : acting)
+        if (k->nRemaining > 0)
+            --k->nRemaining;
     m_knobs.erase(std::remove_if(m_knobs.begin(), m_knobs.end(), [](const Knob& k) { return k.nRemaining == 0; }),
                   m_knobs.end());
     return reply;

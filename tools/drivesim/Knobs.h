@@ -35,6 +35,7 @@ enum class KnobKind {
     Late,      // late[=MS]: the reply waits MS ms (default 300), past the master's time-out
     Silence,   // silence: no reply
     Babble,    // babble[=N]: N noise bytes (default 300) streamed at the line rate instead of the reply
+    Again,     // again[=GAP]: the drive's previous read reply once more before this one, which follows GAP ms later (default 30)
 };
 
 struct Knob {
@@ -42,10 +43,13 @@ struct Knob {
     int nValue = 0;
     int nValue2 = 0;
     int nRemaining = -1;  // replies still affected; -1 = until cleared
+    int nChance = 100;    // percent of replies it acts on (the rest pass untouched)
 };
 
-// Parses one knob text "name[=value][@count]"; "@count" makes it act on the
-// next count replies only. Returns false and an error text when malformed.
+// Parses one knob text "name[=value][@count][%chance]"; "@count" makes it act
+// on the next count replies only, "%chance" on that percentage of replies (at
+// random; counted only where it acted). Returns false and an error text when
+// malformed.
 bool ParseKnob(const std::string& text, Knob& knob, std::string& error);
 
 // The knobs in force on one drive. A knob of a kind already present replaces it.
@@ -63,6 +67,7 @@ public:
 
 private:
     std::vector<Knob> m_knobs;
+    Bytes m_lastRead;  // the last normal read reply (what `again` sends once more)
 };
 
 }  // namespace drivesim

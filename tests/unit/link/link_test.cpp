@@ -32,9 +32,11 @@ Bytes ReadReplyOf(uint8_t addr, int nWords, uint8_t func = 0x03)
     return WithCrc(f);
 }
 
-// Write of the four control words from 0x3200 to slave 1.
+// Write of the four control words from 0x3200 to slave 1, and to slave 2.
 const Bytes kWriteControl =
     WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x1F, 0x13, 0x88, 0x00, 0x00, 0x00, 0x00});
+const Bytes kWriteControl2 =
+    WithCrc({0x02, 0x10, 0x32, 0x00, 0x00, 0x04, 0x08, 0x00, 0x1F, 0x13, 0x88, 0x00, 0x00, 0x00, 0x00});
 
 Bytes Slice(const Bytes& b, size_t from, size_t to)
 {
@@ -74,6 +76,9 @@ protected:
     }
     void BuildRead() { Build(kReadMonitor, 27, REPLY_READ); }
     void BuildWrite() { Build(kWriteControl, 8, REPLY_WRITE); }
+    void BuildWriteToSlave2() { Build(kWriteControl2, 8, REPLY_WRITE); }
+    // A read of slave 1's control block: another read of the same slave.
+    void BuildOtherRead() { Build(WithCrc({0x01, 0x03, 0x32, 0x00, 0x00, 0x0A}), 25, REPLY_READ); }
 
     void Tick()
     {
@@ -389,25 +394,27 @@ TEST_F(LinkTest, LateReplyAfterTheTimeOutIsNeverTheNextReply)
     for (int k = 1; k <= 3; ++k)
         Tick();
     ASSERT_EQ(core.m_bTimeout, 1);
-    ASSERT_EQ(core.m_bHold, 1);
-    const int rxLen = core.m_nRxLen;
-    port.Deliver(kReply27);  // the late answer, before tick 4: thrown away
-    EXPECT_TRUE(port.input.empty());
-    EXPECT_EQ(core.m_nRxLen, rxLen);
+    EXPECT_EQ(core.m_bHold, 0) << "the line is free for other slaves";
+    EXPECT_EQ(core.m_Guard.State(1), SlaveState::Owed);
+    port.Deliver(kReply27);  // the late answer, before tick 4: never judged
     EXPECT_EQ(core.m_bTimeout, 1);
     EXPECT_EQ(core.m_bReplyOk, 0);
+    EXPECT_EQ(core.m_Guard.State(1), SlaveState::Settling);
+    EXPECT_EQ(core.m_Guard.LateTicks(1), 4);
 
-    // The next request, a write built at tick 4, waits for the line to be
-    // quiet for one time-out: ticks 5, 6 and 7; it goes out at tick 7.
+    // The next request to the slave, a write built at tick 4, waits until
+    // the slave has been quiet as long as its reply was late: ticks 4 to 7;
+    // it goes out at tick 8, and its replies are waited for 5 ticks.
     BuildWrite();
-    while (nTick < 7) {
+    while (nTick < 8) {
         Tick();
         EXPECT_TRUE(port.writes.size() == 1u) << nTick;
     }
     Tick();
     ASSERT_EQ(port.writes.size(), 2u);
-    EXPECT_EQ(port.writes[1].nTick, 7);
+    EXPECT_EQ(port.writes[1].nTick, 8);
     EXPECT_EQ(core.m_bTimeout, 0);
+    EXPECT_EQ(core.m_nWaitLimitTicks, 5);
     // A read reply that still comes meets the write's check.
     port.Deliver(kReply27);
     EXPECT_EQ(Result(), Outcome::Bad);
@@ -468,6 +475,9 @@ struct HoldCase {
     int nBuildAt;
     int nSentAt;
     int nDroppedAt;
+    // The next frame: a write to slave 1, a write to slave 2, another read of slave 1.
+    enum Next { Write, WriteToSlave2, OtherRead } next = Write;
+    bool bGuardOff = false;  // the slave guard is switched off
 };
 
 void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
@@ -477,6 +487,7 @@ class LineHold : public LinkTest, public ::testing::WithParamInterface<HoldCase>
 TEST_P(LineHold, NextFrameGoesOutAtTheRightTick)
 {
     const HoldCase& c = GetParam();
+    core.SetSlaveGuard(!c.bGuardOff);
     Open();
     BuildRead();
     core.m_bRepeat = c.bRepeat ? 1 : 0;
@@ -491,7 +502,11 @@ TEST_P(LineHold, NextFrameGoesOutAtTheRightTick)
                 port.Deliver(d.bytes);
         if (k >= c.nBuildAt && !bBuilt && core.m_bWaiting == 0) {
             core.m_bReplyOk = 0;  // the handler took the outcome
-            BuildWrite();
+            switch (c.next) {
+            case HoldCase::Write: BuildWrite(); break;
+            case HoldCase::WriteToSlave2: BuildWriteToSlave2(); break;
+            case HoldCase::OtherRead: BuildOtherRead(); break;
+            }
             bBuilt = true;
         }
         Tick();
@@ -523,35 +538,96 @@ const HoldCase kHoldCases[] = {
     // On time: no hold, the next frame goes out at once.
     {"OnTimeReplyIsNotHeld", false, {{1, kReply27}}, 2, 2, -1},
     {"OnTimeExceptionIsNotHeld", false, {{1, kExc}}, 3, 3, -1},
-    // Held until twice the time-out (6 ticks) has passed since the send.
-    {"TimeOutHoldsUntilTickSix", false, {}, 4, 6, -1},
+    // A time-out holds no line: another slave is asked at once, and so is the
+    // slave with a write (its echo cannot pass for a read reply); the slave
+    // that owes the read's reply gets no other read until 2 s after it.
+    {"TimeOutLeavesTheLineToOtherSlaves", false, {}, 4, 4, -1, HoldCase::WriteToSlave2},
+    {"TimeOutLetsAWriteGoToTheSlave", false, {}, 4, 4, -1, HoldCase::Write},
+    {"TimeOutKeepsAnotherReadTwoSeconds", false, {}, 4, SlaveGuard::kOwedTicks, -1, HoldCase::OtherRead},
+    // Its late reply ends that: the slave gets another frame once it has been
+    // quiet as long as the reply was late.
+    {"LateReplyKeepsTheSlaveAsLongAgain", false, {{4, kReply27}}, 4, 8, -1, HoldCase::Write},
+    {"LateExceptionBelowTheThresholdKeepsTheSlaveAsLongAgain", false, {{5, kExc}}, 6, 10, -1, HoldCase::Write},
+    // A bad reply holds the line until twice the time-out (6 ticks) has
+    // passed since the send ...
     {"BadReplyHoldsUntilTickSix", false, {{1, Corrupt(kReply27)}}, 2, 6, -1},
-    {"WrongAddressHoldsUntilTickSix", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1},
     {"AcceptedRepeatHoldsUntilTickSix", true, {{1, kReply27}}, 2, 6, -1},
-    // ... and until no byte has come for one time-out (3 ticks).
-    {"LateReplyIsThrownAwayAndExtendsTheHold", false, {{6, kReply27}}, 4, 9, -1},
-    {"LateExceptionBelowTheThresholdIsThrownAway", false, {{5, kExc}}, 4, 8, -1},
-    {"RepeatsOwnReplyAfterTheAcceptedOneIsThrownAway", true, {{1, kReply27}, {4, kReply27}}, 2, 7, -1},
+    {"WrongAddressHoldsTheLineForOtherSlaves", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1, HoldCase::WriteToSlave2},
+    // ... the slave answered by another one still owes its reply ...
+    {"WrongAddressKeepsAnotherReadTwoSeconds", false, {{1, ReadReplyOf(2, 11)}}, 2, SlaveGuard::kOwedTicks, -1,
+     HoldCase::OtherRead},
+    // ... and until no byte has come for one time-out (3 ticks); a second
+    // reply of the slave keeps it settling as long as it came late.
+    {"RepeatsOwnReplyAfterTheAcceptedOneKeepsTheSlave", true, {{1, kReply27}, {4, kReply27}}, 2, 8, -1},
     {"NoiseAfterABadReply", false, {{1, Corrupt(kReply27)}, {2, {0xFF}}, {5, {0x00}}}, 2, 8, -1},
     // A line that never falls quiet: the read ends as a bad reply at tick 5
     // (longer than its time on the wire allows); the next frame is held 20
     // ticks (6 to 25), then ends as a time-out without being sent.
     {"BabbleDropsTheHeldFrameAfterTwentyTicks", false, EveryTick({0x55, 0x55}, 1, 60), 6, -1, 25},
+    // With the slave guard off a time-out holds the whole line, until twice
+    // the time-out has passed and no byte has come for one time-out.
+    {"GuardOffTimeOutHoldsUntilTickSix", false, {}, 4, 6, -1, HoldCase::Write, true},
+    {"GuardOffLateReplyIsThrownAwayAndExtendsTheHold", false, {{6, kReply27}}, 4, 9, -1, HoldCase::Write, true},
+    {"GuardOffLateExceptionIsThrownAway", false, {{5, kExc}}, 4, 8, -1, HoldCase::Write, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LineHold, ::testing::ValuesIn(kHoldCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// ---------------------------------------------------------------------------
+// Bytes that come after an accepted reply and before the tick that takes it.
+// A second frame of the same slave (a repeat, or a late reply followed by the
+// drive's own) makes the reply bad: neither is taken, and the line is held.
+
+struct SecondFrameCase {
+    const char* name;
+    Bytes after;  // delivered after the reply, before the next tick
+    Outcome outcome;
+    bool bGuardOff = false;
+};
+
+void PrintTo(const SecondFrameCase& c, std::ostream* os) { *os << c.name; }
+
+class SecondFrame : public LinkTest, public ::testing::WithParamInterface<SecondFrameCase> {};
+
+TEST_P(SecondFrame, DecidesWhetherTheReplyIsTaken)
+{
+    const SecondFrameCase& c = GetParam();
+    core.SetSlaveGuard(!c.bGuardOff);
+    Open();
+    BuildRead();
+    Tick();
+    port.Deliver(kReply27);
+    ASSERT_EQ(core.m_bReplyOk, 1);
+    port.Deliver(c.after);
+    Tick();
+    EXPECT_STREQ(Name(Result()), Name(c.outcome));
+    EXPECT_EQ(core.m_bHold, c.outcome == Outcome::Bad ? 1 : 0);
+}
+
+const SecondFrameCase kSecondFrameCases[] = {
+    {"OwnReplyOnceMore", kReply27, Outcome::Bad},
+    {"BeginningOfASecondFrame", Slice(kReply27, 0, 3), Outcome::Bad},
+    {"OwnExceptionAfterTheReply", kExc, Outcome::Bad},
+    {"NoiseByteAfterTheReply", {0x00}, Outcome::Ok},
+    {"AnotherSlavesFrameAfterTheReply", ReadReplyOf(2, 11), Outcome::Ok},
+    {"GuardOffTakesTheFirst", kReply27, Outcome::Ok, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SecondFrame, ::testing::ValuesIn(kSecondFrameCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 TEST_F(LinkTest, HoldLastsTwiceTheSlowFramesOwnTimeOut)
 {
-    // A write at 1200 baud has a time-out of 6 ticks: held until tick 12.
+    // A write at 1200 baud has a time-out of 6 ticks: a spoilt echo holds
+    // the line until tick 12.
     ASSERT_TRUE(port.SetSettings("1200,N,8,1"));
     port.bOpen = true;
     BuildWrite();
     Tick();
-    while (core.m_bTimeout == 0 && nTick < 20)
-        Tick();
-    ASSERT_EQ(nTick - 1, 6);
+    ASSERT_EQ(core.m_nTimeoutTicks, 6);
+    port.Deliver(Corrupt(WithCrc({0x01, 0x10, 0x32, 0x00, 0x00, 0x04})));
+    ASSERT_EQ(core.m_bBadReply, 1);
     BuildRead();
     while (port.writes.size() < 2 && nTick < 40)
         Tick();

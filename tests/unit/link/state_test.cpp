@@ -54,6 +54,8 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(LinkTransaction, m_bWaiting, 1, kCleared),
     KX_FIELD(LinkTransaction, m_nWaitTicks, 5, kCleared),
     KX_FIELD(LinkTransaction, m_bReplyOk, 1, kCleared),
+    KX_FIELD(LinkTransaction, m_bSecondFrame, 1, kCleared),
+    KX_FIELD(LinkTransaction, m_nGuardTicks, 7, kCleared),
     KX_FIELD(LinkHold, m_bHold, 1, kCleared),
     KX_FIELD(LinkHold, m_nQuietTicks, 4, kCleared),
     KX_FIELD(LinkHold, m_nHeldTicks, 3, kCleared),
@@ -71,6 +73,9 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(LinkKept, m_bWriteFailed, 1, kKept),
     KX_FIELD(LinkKept, m_bRepeat, 1, kKept),
     KX_FIELD(LinkKept, m_nSentTicks, 11, kKept),
+    KX_FIELD(LinkKept, m_nWaitLimitTicks, 12, kKept),
+    // The slave guard outlives every reset.
+    KX_FIELD(LinkSlaves, m_bGuardOn, 0, kKept),
     // The engine's requests, of every kind, and its cursors are cleared.
     KX_FIELD(EngineRequests, m_bRequest[ReqKind::ReadIdentity], 1, kCleared),
     KX_FIELD(EngineRequests, m_bRequest[ReqKind::ReadParams], 1, kCleared),
@@ -106,6 +111,7 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(SchedulerVisit, m_bProbing, 1, kCleared),
     KX_FIELD(SchedulerVisit, m_nLeftOut, 4, kCleared),
     KX_FIELD(SchedulerVisit, m_nRefreshTicks, 9, kCleared),
+    KX_FIELD(SchedulerVisit, m_nPassedOver, 4, kCleared),
     KX_FIELD(OperationState, m_bPolling, 1, kCleared),
     KX_FIELD(OperationState, m_bReadingWindow, 1, kCleared),
     KX_FIELD(OperationState, m_bExtracting, 1, kCleared),
@@ -155,8 +161,16 @@ TEST(MasterState, ResetLinkClearsWhatItOwnsAndKeepsTheRest)
     FakeSerial port2;
     Tab1Core core(port2, set);
     core.m_Refused.push_back({1, 2, 3, 4});
+    // What the slave guard learned of a late slave outlives the reset.
+    const uint8_t frame[] = {0x05, 0x03, 0x32, 0x10, 0x00, 0x0B, 0x00, 0x00};
+    core.m_Guard.Sent(frame, 8);
+    for (int i = 0; i < 7; ++i)
+        core.m_Guard.Tick();
+    ASSERT_EQ(core.m_Guard.OutOfTurn(frame, 2), 5);
     core.ResetLink();
     EXPECT_TRUE(core.m_Refused.empty());
+    EXPECT_EQ(core.m_Guard.LateTicks(5), 7);
+    EXPECT_EQ(core.m_Guard.State(5), SlaveState::Settling);
 }
 
 }  // namespace

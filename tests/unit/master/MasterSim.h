@@ -183,9 +183,14 @@ public:
         int at = nNowMs + (bPaced ? drivesim::WireTimeMs(bytes.size(), m_settings.nBaud) : 0);
         for (const drivesim::Chunk& c : reply) {
             at += c.nDelayMs;
-            if (bPaced)
-                at += drivesim::WireTimeMs(c.bytes.size(), m_settings.nBaud);
-            m_pending.push_back({at, c.bytes});
+            if (!bPaced) {
+                m_pending.push_back({at, c.bytes});
+                continue;
+            }
+            // Paced: each byte arrives at the end of its own time on the wire.
+            for (size_t k = 0; k < c.bytes.size(); ++k)
+                m_pending.push_back({at + drivesim::WireTimeMs(k + 1, m_settings.nBaud), Bytes{c.bytes[k]}});
+            at += drivesim::WireTimeMs(c.bytes.size(), m_settings.nBaud);
         }
         return true;
     }

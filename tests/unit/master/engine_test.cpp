@@ -17,7 +17,7 @@ void Probe(Master& m, int address)
     scan.nTried = 0;
     scan.bFound = 0;
     scan.bNoReply = 0;
-    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 100));
+    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 400));
 }
 
 }  // namespace
@@ -114,13 +114,14 @@ TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     sim->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
     m.AddListed("pump", 1, kQM25, false);
-    m.Ticks(7);
+    m.Ticks(45);
     ASSERT_GE(m.port.sent.size(), 2u);
-    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4; the
-    // scheduler takes the failure and builds the next poll at tick 5, which
-    // the line holds until twice the time-out has passed: it goes at tick 6.
+    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4. The
+    // drive owes the reply, which may still come: it is asked nothing new
+    // until 2 s after the poll went out (the end of tick 39); the next poll
+    // goes at tick 40.
     EXPECT_EQ(m.port.sent[0].nTick, 0);
-    EXPECT_EQ(m.port.sent[1].nTick, 6);
+    EXPECT_EQ(m.port.sent[1].nTick, SlaveGuard::kOwedTicks);
     EXPECT_EQ(m.port.sent[1].bytes, m.port.sent[0].bytes);
     EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
 }
@@ -221,7 +222,9 @@ TEST(Engine, RegisterBlockIsReadInBlocksOf30)
         m.AddLoaded("pump", 1, kQM25);
         MainFrameState& f = m.StartWaveRead(75);
         BadReplies(m, {{0x4000, bad}, {0x401E, bad}, {0x403C, bad}});
-        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 100));
+        // Another slave's replies: the drive may still owe its own, so each
+        // next block waits up to 2 s.
+        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 400));
         std::vector<std::pair<int, int>> reads;
         int frames = 0;
         for (const auto& s : m.port.sent) {
@@ -390,7 +393,7 @@ TEST(Engine, ProbeRestartsFromStepZeroWithOneBudgetOfThree)
         scan.bScanRequest = 1;
         scan.nStartAddr = 3;
         BadReplies(m, {{0x0861, 1}});
-        ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 40));
+        ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 200));
         EXPECT_EQ(scan.bFound, 1);
         std::vector<int> regs;
         for (const auto& s : m.port.sent)

@@ -1,16 +1,25 @@
-// Late replies on the line: a reply that comes after its request's time-out
-// is never stored as the answer to another request. The line is held after
-// a time-out, a bad reply and a reply accepted for a resend; a read reply
-// does not say which registers it carries, so two groups of the same size
-// (F0 and F1 of the QM150 set, 13 parameters each) would otherwise be
-// mistaken for each other.
-#include "MasterFixture.h"
+// Late and repeated replies on the line: a reply that comes after its
+// request's time-out, or twice, is never stored as the answer to another
+// request. A read reply does not say which registers it carries, so two
+// groups of the same size (F0 and F1 of the QM150 set, 13 parameters each)
+// would otherwise be mistaken for each other, and a parameter block of 11
+// registers for the monitor block. A drive whose replies may still be on
+// their way gets no new request; one that always answers late is waited for
+// as long as it takes, so it works, slowly.
+#include <random>
+
+#include "MasterChecks.h"
 
 using namespace mastertest;
 
 namespace {
 
 constexpr int kAddr = 2;
+// Monitor and read-back control words the drive reports (a stopped drive):
+// any parameter block stored over them would show.
+constexpr uint16_t kOutputFrequency = 1234;
+constexpr uint16_t kCurrent = 77;
+constexpr uint16_t kReadBack = 4444;
 
 // The first parameter whose value was stored (marked read) but differs from
 // the drive's register; empty when there is none.
@@ -28,20 +37,48 @@ std::string FirstWrongValue(const CStandInfo& d, const drivesim::Drive& sim)
     return {};
 }
 
-// A QM150 at address 2 whose every parameter holds a value of its own
-// (group * 100 + index + 1), listed as the bus scan lists a new drive.
+// The first monitor or control word of the record that is neither still
+// untouched (0) nor the drive's; empty when there is none.
+std::string FirstWrongWord(const CStandInfo& d, const drivesim::Drive& sim)
+{
+    for (int i = 0; i < 11; ++i) {
+        uint16_t w = 0;
+        sim.Peek(static_cast<uint16_t>(0x3210 + i), w);
+        if (d.m_nStatus[i] != 0 && (d.m_nStatus[i] & 0xFFFF) != w)
+            return "monitor word " + std::to_string(i);
+    }
+    for (int i = 0; i < 10; ++i) {
+        uint16_t w = 0;
+        sim.Peek(static_cast<uint16_t>(0x3200 + i), w);
+        if (d.m_nControl[i] != 0 && (d.m_nControl[i] & 0xFFFF) != w)
+            return "control word " + std::to_string(i);
+    }
+    return {};
+}
+
+// One drive at address 2 (a QM150 unless told) whose every parameter holds a
+// value of its own (group * 100 + index + 1), listed as the bus scan lists a
+// new drive: polled, its control block read back, its parameters uploaded.
 struct LateLine {
-    explicit LateLine(int baud = 115200) : m(drivesim::LineConfig{baud})
+    explicit LateLine(int baud = 115200, uint16_t identity = kQM150) : m(drivesim::LineConfig{baud}), nIdentity(identity)
     {
-        sim = m.AddSimDrive(kAddr, kQM150);
-        for (int g = 0; g < 14; ++g)
-            for (int i = 0; i < 27; ++i)
+        sim = m.AddSimDrive(kAddr, identity);
+        CStandInfo shape;
+        shape.m_nIdent[5] = static_cast<int16_t>(identity);
+        for (int g = 0; g < shape.GetGroupCount(); ++g)
+            for (int i = 0; i < shape.GetGroupSize(g); ++i)
                 sim->Poke(static_cast<uint16_t>((g << 8) | i), static_cast<uint16_t>(g * 100 + i + 1));
+        sim->Poke(0x3211, kOutputFrequency);
+        sim->Poke(0x3215, kCurrent);
+        for (int r = 0x3204; r <= 0x3208; ++r)
+            sim->Poke(static_cast<uint16_t>(r), kReadBack);
         m.port.onRequest = [this](const Bytes& req) {
             const int n = ++seen[Reg(req)];
             auto it = knobs.find({Reg(req), n});
             if (it != knobs.end())
                 sim->Knobs().Add(it->second);
+            if (everyRequest)
+                everyRequest(req);
         };
     }
     // The reply to the n-th request at reg waits ms.
@@ -51,7 +88,7 @@ struct LateLine {
     }
     CStandInfo& List()
     {
-        CStandInfo& d = m.AddListed("drive", kAddr, kQM150, true);
+        CStandInfo& d = m.AddListed("drive", kAddr, nIdentity, true);
         for (int g = 0; g < d.GetGroupCount(); ++g)
             for (int i = 0; i < d.GetGroupSize(g); ++i)
                 d.m_bParamUnread[d.GetFlatIndex(g, i)] = 1;  // nothing read yet
@@ -61,15 +98,30 @@ struct LateLine {
     // checking after every tick that no wrong value was stored.
     bool RunUpload(CStandInfo& d, int limit = 600)
     {
-        for (int t = 0; t < limit && d.m_bParamsLoaded == 0; ++t) {
-            m.Tick();
-            const std::string wrong = FirstWrongValue(d, *sim);
-            if (!wrong.empty()) {
-                ADD_FAILURE() << wrong << " stored wrong at tick " << m.nTick;
+        for (int t = 0; t < limit && d.m_bParamsLoaded == 0; ++t)
+            if (!TickAndCheck(d))
                 return false;
-            }
-        }
         return d.m_bParamsLoaded == 1;
+    }
+    // Ticks n more times, checking after every tick.
+    bool RunChecked(CStandInfo& d, int n)
+    {
+        for (int t = 0; t < n; ++t)
+            if (!TickAndCheck(d))
+                return false;
+        return true;
+    }
+    bool TickAndCheck(const CStandInfo& d)
+    {
+        m.Tick();
+        std::string wrong = FirstWrongValue(d, *sim);
+        if (wrong.empty())
+            wrong = FirstWrongWord(d, *sim);
+        if (!wrong.empty()) {
+            ADD_FAILURE() << wrong << " stored wrong at tick " << m.nTick;
+            return false;
+        }
+        return true;
     }
     int SentAtMs(int reg, int n) const
     {
@@ -81,32 +133,31 @@ struct LateLine {
     }
 
     Master m;
+    uint16_t nIdentity;
     drivesim::Drive* sim = nullptr;
     std::map<int, int> seen;
     std::map<std::pair<int, int>, drivesim::Knob> knobs;
+    std::function<void(const Bytes&)> everyRequest;
 };
 
 }  // namespace
 
 TEST(LateReply, LateF0ReplyIsNeverStoredAsF1)
 {
-    // The control-block read is answered 356 ms late, F0's read 336 ms late
-    // and F0's resend 200 ms after it went out. Without the hold the stale
-    // control reply spoils F0's first reply, F0 is resent at once, F0's own
-    // late reply is taken for the resend and the resend's reply for F1.
+    // The control-block read is answered 356 ms late, F0's read 336 ms late.
+    // The control block's reply comes while the drive owes it: nothing else
+    // is asked of the drive until it has come and the drive has been quiet
+    // as long again, and from then on its replies are waited for that long,
+    // so F0's late reply is taken for F0's own read.
     LateLine line;
     line.Late(0x3200, 1, 356);
     line.Late(0x0000, 1, 336);
-    line.Late(0x0000, 2, 200, drivesim::KnobKind::Delay);
     CStandInfo& d = line.List();
     ASSERT_TRUE(line.RunUpload(d));
     EXPECT_TRUE(FirstWrongValue(d, *line.sim).empty());
     EXPECT_TRUE(line.m.host.HasLog("drive finishing all lead-in datas."));
-    // F0 was resent (the stale control reply was a bad reply), and F1 went
-    // out only after the resend's own reply had come and been thrown away.
-    const int resend = line.SentAtMs(0x0000, 2);
-    ASSERT_GE(resend, 0);
-    EXPECT_GT(line.SentAtMs(0x0100, 1), resend + 200);
+    EXPECT_EQ(line.SentAtMs(0x0000, 2), -1) << "F0 was read once";
+    EXPECT_GE(line.SentAtMs(0x0000, 1), line.SentAtMs(0x3200, 1) + 2 * 356);
 }
 
 TEST(LateReply, LateF1ReplyIsNeverStoredAsF0DuringTheRetry)
@@ -125,55 +176,53 @@ TEST(LateReply, LateF1ReplyIsNeverStoredAsF0DuringTheRetry)
     }
 }
 
-TEST(LateReply, EveryReadLateAndANoiseBurstNeverStoreAWrongValue)
+TEST(LateReply, EveryReplyLateAndANoiseBurstStillUploadsRightValues)
 {
-    // Every reply comes 260 ms late (past the 150 ms time-out, within twice
-    // it), and a burst of noise arrives 10 ms after the fourth request went
-    // out. Nothing may be stored; the master goes on sending.
+    // Every reply comes 260 ms late (past the 150 ms time-out), and a burst
+    // of noise arrives 10 ms after the fourth request went out. The first
+    // request times out; its late reply teaches the link to wait; the drive
+    // then works, slowly, and nothing wrong is ever stored.
     LateLine line;
     line.sim->Knobs().Add({drivesim::KnobKind::Late, 260, 0, -1});
     int requests = 0;
-    auto knobs = line.m.port.onRequest;
-    line.m.port.onRequest = [&](const Bytes& req) {
-        knobs(req);
+    line.everyRequest = [&](const Bytes&) {
         if (++requests == 4)
             line.m.port.DeliverAt(line.m.port.nNowMs + 10, Bytes(40, 0xA5));
     };
     CStandInfo& d = line.List();
-    d.m_nStatus[1] = -7;
-    line.RunUpload(d, 400);
-    EXPECT_EQ(d.m_bParamsLoaded, 0);
-    EXPECT_TRUE(FirstWrongValue(d, *line.sim).empty());
-    EXPECT_EQ(d.m_nStatus[1], -7) << "no monitor reply was accepted";
-    EXPECT_GT(line.m.port.sent.size(), 30u) << "the master is not stalled";
-    EXPECT_FALSE(line.m.host.silent.empty());
-    // No frame went out while a reply was still owed: every frame follows
-    // the one before by at least twice the time-out.
-    for (size_t i = 1; i < line.m.port.sent.size(); ++i)
-        ASSERT_GE(line.m.port.sent[i].nTick - line.m.port.sent[i - 1].nTick, 6) << i;
+    ASSERT_TRUE(line.RunUpload(d, 2000));
+    ASSERT_TRUE(line.RunChecked(d, 40));
+    EXPECT_EQ(d.m_nStatus[1], kOutputFrequency);
+    EXPECT_EQ(line.m.host.silent.size(), 1u) << "only the first request timed out";
+    EXPECT_GE(line.m.core.m_Guard.LateTicks(kAddr), 6);
 }
 
 TEST(LateReply, BabblingLineEndsEachRequestAsATimeOutWithoutSendingIt)
 {
     // At 9600 baud the drive answers the first poll with a babble of 4000
     // bytes (4.6 s): the poll ends as a bad reply, its resend is held 20
-    // ticks and ends as a time-out unsent (the drive counted silent), the
-    // next poll too; once the line is quiet polling goes on.
+    // ticks and ends as a time-out unsent (the drive counted silent). The
+    // drive still owes the poll's reply, so the next poll is built only 2 s
+    // after the first went out, is held as well and ends the same way; once
+    // the line is quiet polling goes on.
     Master m(drivesim::LineConfig{9600});
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     sim->Knobs().Add({drivesim::KnobKind::Babble, 4000, 0, 1});
     sim->Poke(0x3211, 1500);
     CStandInfo& d = m.AddListed("pump", 1, kQM25, false);
-    m.Ticks(60);
+    m.Ticks(70);
     EXPECT_EQ(m.port.sent.size(), 1u) << "nothing is sent into the babble";
-    EXPECT_GE(m.host.silent.size(), 2u);
+    EXPECT_EQ(m.host.silent.size(), 2u);
     ASSERT_TRUE(m.TickUntil([&] { return d.m_nStatus[1] == 1500; }, 100));
 }
 
-TEST(LateReply, ProbeRestartWaitsForTheLine)
+TEST(LateReply, ProbeRestartWaitsForTheLineAndTheSlave)
 {
-    // A bad reply to the identification probe starts it again from step 0,
-    // six ticks later; the reply accepted for the restart holds the line too.
+    // Another slave answers the identification probe's first step: the probe
+    // starts again from step 0 six ticks later (the same frame may go to a
+    // slave that owes its reply). Its reply is accepted, but the first
+    // sending's reply may still come: the next step, another frame, goes
+    // out only 2 s after the slave was last asked.
     Master m;
     m.AddSimDrive(3, 0x0001, true);
     BadReplies(m, {{0x320A, 1}});
@@ -181,11 +230,138 @@ TEST(LateReply, ProbeRestartWaitsForTheLine)
     scan.bScanning = 1;
     scan.bScanRequest = 1;
     scan.nStartAddr = 3;
-    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 60));
+    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 100));
     EXPECT_EQ(scan.bFound, 1);
     ASSERT_EQ(m.port.sent.size(), 4u);
     EXPECT_EQ(m.port.sent[1].nTick - m.port.sent[0].nTick, 6);
     EXPECT_EQ(Reg(m.port.sent[1].bytes), 0x320A);
-    EXPECT_EQ(m.port.sent[2].nTick - m.port.sent[1].nTick, 6);
+    EXPECT_EQ(m.port.sent[2].nTick - m.port.sent[1].nTick, SlaveGuard::kOwedTicks);
     EXPECT_EQ(Reg(m.port.sent[2].bytes), 0x0861);
+}
+
+// ---------------------------------------------------------------------------
+// One drive answering every request L ms late: every upload completes and no
+// value marked read ever differs from the drive's register.
+
+struct LateDriveCase {
+    int nLateMs;
+    int nBaud;
+    uint16_t nIdentity;
+};
+
+void PrintTo(const LateDriveCase& c, std::ostream* os)
+{
+    *os << (c.nIdentity == kQM25 ? "QM25" : "QM150") << "_" << c.nBaud << "_" << c.nLateMs << "ms";
+}
+
+class LateDrive : public ::testing::TestWithParam<LateDriveCase> {};
+
+TEST_P(LateDrive, UploadCompletesWithRightValues)
+{
+    const LateDriveCase& c = GetParam();
+    LateLine line(c.nBaud, c.nIdentity);
+    line.sim->Knobs().Add({drivesim::KnobKind::Late, c.nLateMs, 0, -1});
+    line.m.port.bPaced = true;
+    CStandInfo& d = line.List();
+    ASSERT_TRUE(line.RunUpload(d, 8000)) << "not loaded by tick " << line.m.nTick;
+    EXPECT_TRUE(line.RunChecked(d, 200)) << "polled on afterwards";
+    EXPECT_EQ(d.m_nStatus[1], kOutputFrequency);
+    EXPECT_EQ(d.m_nControl[4], kReadBack);
+    EXPECT_FALSE(line.m.host.HasLog("drive lead-in datas failed and were given up."));
+}
+
+std::vector<LateDriveCase> LateDriveCases()
+{
+    std::vector<LateDriveCase> out;
+    for (uint16_t identity : {kQM25, kQM150})
+        for (int baud : {9600, 115200})
+            for (int late : {100, 200, 300, 400, 500, 700, 1000, 1500})
+                out.push_back({late, baud, identity});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LateDrive, ::testing::ValuesIn(LateDriveCases()),
+                         [](const auto& p) {
+                             std::ostringstream os;
+                             PrintTo(p.param, &os);
+                             return os.str();
+                         });
+
+// ---------------------------------------------------------------------------
+// Replies late at random, or a drive's previous read reply sent once more
+// right after the next request: over many seeds no value marked read ever
+// differs, and every upload completes.
+
+struct RandomCase {
+    const char* name;
+    int nBaud;
+    bool bPaced;
+    uint16_t nIdentity;
+    bool bRepeat;  // the previous reply sent again; else replies late
+};
+
+void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.name; }
+
+class RandomFaults : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(RandomFaults, NoWrongValueOverManySeeds)
+{
+    const RandomCase& c = GetParam();
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        LateLine line(c.nBaud, c.nIdentity);
+        line.m.port.bPaced = c.bPaced;
+        std::mt19937 rng(seed);
+        line.everyRequest = [&](const Bytes&) {
+            if (std::uniform_int_distribution<int>(0, 9)(rng) != 0)
+                return;  // nine replies in ten come as they should
+            if (c.bRepeat)
+                line.sim->Knobs().Add(
+                    {drivesim::KnobKind::Again, std::uniform_int_distribution<int>(20, 40)(rng), 0, 1});
+            else
+                line.sim->Knobs().Add(
+                    {drivesim::KnobKind::Late, std::uniform_int_distribution<int>(280, 1500)(rng), 0, 1});
+        };
+        CStandInfo& d = line.List();
+        ASSERT_TRUE(line.RunUpload(d, 20000)) << "not loaded by tick " << line.m.nTick;
+        ASSERT_TRUE(line.RunChecked(d, 400));
+    }
+}
+
+const RandomCase kRandomCases[] = {
+    {"LateQM25At9600Paced", 9600, true, kQM25, false},
+    {"LateQM150At115200", 115200, false, kQM150, false},
+    {"RepeatedQM25At9600", 9600, false, kQM25, true},
+    {"RepeatedQM25At9600Paced", 9600, true, kQM25, true},
+    {"RepeatedQM150At115200", 115200, false, kQM150, true},
+    {"RepeatedQM150At115200Paced", 115200, true, kQM150, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RandomFaults, ::testing::ValuesIn(kRandomCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LateReply, OtherDrivesAreServedWhileOneOwesItsReply)
+{
+    // b's poll goes unanswered: b owes its reply for 2 s and gets no new
+    // request meanwhile, while a is polled on as before; then b is asked again.
+    Master m;
+    ListTwoPolledDrives(m);
+    drivesim::Drive* b = m.line.Find(2);
+    b->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
+    const size_t from = m.port.sent.size();
+    ASSERT_TRUE(m.TickUntil([&] { return !m.host.silent.empty(); }, 20));
+    const int silentAt = m.nTick;
+    m.Ticks(SlaveGuard::kOwedTicks);
+    std::vector<int> toA;
+    std::vector<int> toB;
+    for (const auto& s : m.SentFrom(from))
+        (s.bytes[0] == 1 ? toA : toB).push_back(s.nTick);
+    ASSERT_FALSE(toB.empty());
+    const int unanswered = toB.front();
+    ASSERT_GE(toB.size(), 2u) << "b is asked again";
+    EXPECT_GE(toB[1] - unanswered, SlaveGuard::kOwedTicks);
+    int polledMeanwhile = 0;
+    for (int t : toA)
+        polledMeanwhile += t > silentAt && t < toB[1];
+    EXPECT_GE(polledMeanwhile, SlaveGuard::kOwedTicks / 4) << "a is polled on";
 }

@@ -315,7 +315,8 @@ TEST(Scheduler, FailedControlWriteIsSentAgainAtThreeVisitsThenGivenUp)
         return std::nullopt;
     };
     d.SetReset(true);
-    m.Ticks(60);
+    // Each write times out; the drive is asked nothing new for 2 s after it.
+    m.Ticks(3 * SlaveGuard::kOwedTicks + 20);
     int writes = 0;
     for (const auto& s : m.port.sent)
         writes += Func(s.bytes) == 0x10;

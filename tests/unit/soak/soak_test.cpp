@@ -7,13 +7,14 @@
 // bad CRC, wrong address, truncation, extra byte, noise byte, wrong length,
 // late reply, silence, babble; drives slow or silent for a while; noise
 // bursts on the line, some just after a frame; the adapter unplugged), in
-// spells of calm, light, moderate and stormy weather; the user's
+// spells of calm, light, moderate and stormy weather; a drive's previous
+// read reply sent once more before its own; the user's
 // operations start at random: parameter writes through the record's queue,
 // commands, monitor windows, page and group changes, downloads, EEPROM saves,
 // register-block reads, drive trips, the serial terminal borrowing the port,
 // reopen requests, and drives disconnected and found again by a scan (which
-// asks for their upload). Every reply begins within twice its frame's
-// time-out: later replies are the residual the master documents.
+// asks for their upload). Replies come up to 1.5 s late: the slave guard
+// keeps a drive that owes a reply apart until 2 s after its request.
 // Phase 2, clean: the faults stop, the drives are stopped and their trips
 // cleared, every disconnected drive is scanned back, and the line stays clean
 // for the rest of the run (at least 45,000 ticks).
@@ -27,10 +28,11 @@
 //
 // KX_SOAK_SEED picks another run, KX_SOAK_OP_TICKS the mean ticks between
 // two user operations (40), KX_SOAK_LATEST_MS how late a reply may be held
-// back (280; from about 300 on the master's documented residual shows);
+// back (1500);
 // KX_SOAK_LOG=1 prints every event-log line with its tick,
 // KX_SOAK_TRACE=<address> every frame to that drive and the faults put on
-// its replies.
+// its replies, KX_SOAK_WATCH=<address>:<group>:<index> every change of that
+// parameter's value in the record and of the slave guard's state.
 #include <unistd.h>
 
 #include <array>
@@ -56,9 +58,8 @@ constexpr int kDrives = 32;
 constexpr int kBaud = 115200;
 // The latest a reply may be held back after its request went out, in ms:
 // with the request's and the reply's time on the wire (3 and 7 ms at most)
-// it arrives within twice the time-out (3 ticks, 300 ms). The simulated line
-// hands a piece over whole at its end, so the whole reply must be in by then.
-constexpr int kLatestMs = 280;
+// it arrives within the 2 s the slave guard waits for an owed reply.
+constexpr int kLatestMs = 1500;
 constexpr int kCleanTicks = 45000;
 constexpr int kCheckEvery = 10000;
 constexpr int kTouchedTicks = 4000;  // a value written this recently may be on its way
@@ -84,6 +85,15 @@ long EnvLong(const char* name, long fallback)
 {
     const char* v = std::getenv(name);
     return v != nullptr && *v != 0 ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// KX_SOAK_WATCH=<address>:<group>:<index>, or address 0.
+std::array<int, 3> WatchedParam()
+{
+    std::array<int, 3> w{};
+    if (const char* v = std::getenv("KX_SOAK_WATCH"))
+        std::sscanf(v, "%d:%d:%d", &w[0], &w[1], &w[2]);
+    return w;
 }
 
 bool Sanitized()
@@ -290,7 +300,7 @@ public:
         // One to three spoilers on the reply, together never later than nLatestMs.
         for (int n = Chance(0.7) ? 1 : Chance(0.66) ? 2 : 3; n > 0; --n) {
             drivesim::Knob k;
-            switch (Rand(0, 10)) {
+            switch (Rand(0, 11)) {
             case 0: k = {drivesim::KnobKind::Delay, Rand(0, nLatestMs - lateness), 0, 1}; break;
             case 1: k = {drivesim::KnobKind::Split, Rand(2, 4), Rand(0, 40), 1}; break;
             case 2: k = {drivesim::KnobKind::Crc, 0, 0, 1}; break;
@@ -301,6 +311,7 @@ public:
             case 7: k = {drivesim::KnobKind::Length, Chance(0.5) ? 1 : -1, 0, 1}; break;
             case 8: k = {drivesim::KnobKind::Late, Rand(std::min(160, nLatestMs - lateness), nLatestMs - lateness), 0, 1}; break;
             case 9: k = {drivesim::KnobKind::Silence, 0, 0, 1}; break;
+            case 10: k = {drivesim::KnobKind::Again, Rand(20, 40), 0, 1}; break;
             default: k = {drivesim::KnobKind::Babble, Rand(5, 400), 0, 1}; break;
             }
             if (k.kind == drivesim::KnobKind::Delay || k.kind == drivesim::KnobKind::Late) {
@@ -328,6 +339,8 @@ public:
     }
 
     int nTrace = std::getenv("KX_SOAK_TRACE") ? std::atoi(std::getenv("KX_SOAK_TRACE")) : -1;
+    std::array<int, 3> nWatch = WatchedParam();
+    std::array<int, 2> nWatched{-99999, -1};
 
     // The terminal closes: the master takes its port back.
     void TerminalBack()
@@ -351,7 +364,7 @@ public:
         nWeatherUntil = m.nTick + Rand(500, 20000);
         static const double rates[] = {0.0, 0.02, 0.08, 0.3};
         const int r = Rand(0, 9);
-        dFaultRate = rates[r < 3 ? 0 : r < 7 ? 1 : r < 9 ? 2 : 3];
+        dFaultRate = bStormy ? rates[3] : rates[r < 3 ? 0 : r < 7 ? 1 : r < 9 ? 2 : 3];
     }
 
     void LineFaults()
@@ -627,13 +640,15 @@ public:
         std::uint16_t bus = 0;
         ASSERT_NE(sim, nullptr);
         ASSERT_TRUE(sim->Peek(0x3218, bus));
-        if (((d.m_nStatus[8] & 0xFFFF) != bus || (d.m_nStatus[0] & ~0x400C) != 0) && ++nWrong <= 10)
+        if (((d.m_nStatus[8] & 0xFFFF) != bus || (d.m_nStatus[0] & ~0x400C) != 0) && ++nWrong <= 10 &&
+            !bCountWrongOnly)
             ADD_FAILURE() << "tick " << m.nTick << ": " << d.m_strName << " monitor block stored with status "
                           << d.m_nStatus[0] << " and bus voltage " << d.m_nStatus[8] << ", the drive's " << bus;
     }
 
     // Values marked read must be the drive's, except those the user wrote
-    // since `since` or still queued.
+    // since `since` or still queued, and those of an import still to be
+    // downloaded.
     void CheckValues(const CStandInfo& d, long since, const char* when)
     {
         drivesim::Drive* sim = m.line.Find(d.m_nAddress);
@@ -642,6 +657,8 @@ public:
         ASSERT_GE(slot, 0);
         if (uploadStart[static_cast<size_t>(slot)] < 0)
             return;  // listed, its upload not yet started
+        if (d.m_bReqDownload == 1 || (m.core.m_bDownloading == 1 && m.core.m_pOpDrive == &d))
+            return;  // the record holds the imported values until they are written
         std::set<int> queued;
         for (int q = 0; q < d.m_nParamWriteCount; ++q)
             queued.insert(d.GetFlatIndex(d.m_ParamWrite[q].nGroup, d.m_ParamWrite[q].nIndex));
@@ -654,7 +671,7 @@ public:
                 ++tally.nChecked;
                 std::uint16_t w = 0;
                 if (!sim->Peek(static_cast<std::uint16_t>((g << 8) | i), w) || (d.GetParam(g, i) & 0xFFFF) != w) {
-                    if (++nWrong <= 10)
+                    if (++nWrong <= 10 && !bCountWrongOnly)
                         ADD_FAILURE() << "tick " << m.nTick << " (" << when << "): " << d.m_strName << " "
                                       << d.GetParamCode(g, i) << " holds " << (d.GetParam(g, i) & 0xFFFF)
                                       << ", the drive " << w;
@@ -724,6 +741,7 @@ public:
     void Tick()
     {
         m.Tick();
+        Watch();
         m.port.sent.clear();  // checked as they went out
         if (m.nTick % 2 == 0) {
             clock.now = 1781258400 + m.nTick / 20;
@@ -731,6 +749,25 @@ public:
         }
         if (m.nTick % 20 == 0)
             sup.OnTimer(1);
+    }
+
+    // KX_SOAK_WATCH: a parameter's value and its slave's guard, each change.
+    void Watch()
+    {
+        if (nWatch[0] <= 0)
+            return;
+        for (int k = 0; k < F().GetInverterCount(); ++k) {
+            const CStandInfo& d = *F().m_pInverter[k];
+            if (d.m_nAddress != nWatch[0])
+                continue;
+            const int value = d.GetParam(nWatch[1], nWatch[2]);
+            const int state = static_cast<int>(m.core.m_Guard.State(nWatch[0]));
+            if (value != nWatched[0] || state != nWatched[1])
+                std::printf("%d watch: value %d, unread %d, guard state %d, late %d ticks\n", m.nTick, value,
+                            d.m_bParamUnread[d.GetFlatIndex(nWatch[1], nWatch[2])], state,
+                            m.core.m_Guard.LateTicks(nWatch[0]));
+            nWatched = {value, state};
+        }
     }
 
     // The user's first scan lists every drive on the clean line.
@@ -765,6 +802,28 @@ public:
             CStandInfo& d = *F().m_pInverter[i];
             if (d.IsRunning() && d.m_bControlChanged == 0 && d.m_bReqWriteControl == 0)
                 d.RunStop(false);
+        }
+    }
+
+    // The fault phase alone, for nTicks ticks, wrong values counted (nWrong).
+    void RunFaults()
+    {
+        ScanAll();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        while (m.nTick < nTicks) {
+            Weather();
+            LineFaults();
+            if (Chance(dOpRate) && !m.core.IsTerminalHold())
+                UserOperation();
+            PlugBack();
+            TerminalBack();
+            Readd();
+            Tick();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            if (m.nTick % kCheckEvery == 0)
+                CheckAllValues(m.nTick - kTouchedTicks, "periodic check");
         }
     }
 
@@ -896,6 +955,8 @@ public:
     Tally tally;
     int nStray = 0;
     int nWrong = 0;
+    bool bCountWrongOnly = false;  // wrong values are counted, not failures
+    bool bStormy = false;          // the weather is always at its worst
     long nMonitorsSettled = 0;
 };
 
@@ -909,4 +970,28 @@ TEST(Soak, ThirtyTwoDrivesUnderRandomFaultsAndOperations)
     auto soak = std::make_unique<Soak>(ticks, seed);
     soak->nSeed = seed;
     soak->Run();
+}
+
+TEST(Soak, StormyLineStoresWrongValuesOnlyWithTheSlaveGuardOff)
+{
+    // The fault phase in its worst weather throughout, replies up to 1.5 s
+    // late: with the slave guard no value stored is wrong; switched off, the
+    // same faults store wrong values (what the guard prevents).
+    const auto seed = static_cast<std::uint32_t>(EnvLong("KX_SOAK_SEED", 20261212));
+    const long ticks = EnvLong("KX_SOAK_STORM_TICKS", 150000);
+    for (bool guard : {true, false}) {
+        SCOPED_TRACE(guard ? "guard on" : "guard off");
+        auto soak = std::make_unique<Soak>(ticks, seed);
+        soak->nSeed = seed;
+        soak->bCountWrongOnly = !guard;
+        soak->bStormy = true;
+        soak->m.core.SetSlaveGuard(guard);
+        soak->RunFaults();
+        std::printf("soak, storm, guard %s: %d wrong values or monitor blocks in %ld ticks\n", guard ? "on" : "off",
+                    soak->nWrong, ticks);
+        if (guard)
+            EXPECT_EQ(soak->nWrong, 0);
+        else
+            EXPECT_GT(soak->nWrong, 0);
+    }
 }

@@ -1,0 +1,135 @@
+#include "link/SlaveGuard.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Function codes of the frames the master sends, and of their exception replies.
+bool IsMasterFunction(uint8_t f)
+{
+    return f == 0x03 || f == 0x10 || f == 0x83 || f == 0x90;
+}
+
+bool SameBytes(const uint8_t* a, int na, const uint8_t* b, int nb)
+{
+    return na == nb && (na == 0 || std::memcmp(a, b, static_cast<size_t>(na)) == 0);
+}
+
+}  // namespace
+
+void SlaveGuard::Tick()
+{
+    ++m_nNow;
+    // A slave that owed a reply and stayed silent for kOwedTicks after the
+    // last frame went to it did not answer: nothing of it is on its way.
+    for (Slave& s : m_slaves)
+        if (s.nOwed > 0 && m_nNow - s.nSentAt >= kOwedTicks)
+            OweNothing(s);
+}
+
+void SlaveGuard::OweNothing(Slave& s)
+{
+    s.nOwed = 0;
+    s.nOwedFrames = 0;
+}
+
+bool SlaveGuard::MayPassFor(const std::array<uint8_t, 6>& owed, const uint8_t* pFrame)
+{
+    if (owed[1] != pFrame[1])
+        return false;  // a read's reply never passes for a write's, nor the other way
+    if (owed[1] != 0x10)
+        return true;   // reads: any read reply of the same length, any exception
+    return std::memcmp(owed.data() + 2, pFrame + 2, 4) == 0;  // writes: the same echo
+}
+
+int SlaveGuard::SettleTicks(const Slave& s) const
+{
+    return std::max(1, s.nLateTicks);
+}
+
+SlaveState SlaveGuard::State(int nAddress) const
+{
+    if (!IsAddress(nAddress))
+        return SlaveState::Clear;
+    const Slave& s = m_slaves[static_cast<size_t>(nAddress)];
+    if (m_nNow - s.nSeenAt < SettleTicks(s))
+        return SlaveState::Settling;
+    if (s.nOwed > 0)
+        return SlaveState::Owed;
+    return SlaveState::Clear;
+}
+
+bool SlaveGuard::MaySend(const uint8_t* pFrame, int nLen) const
+{
+    const SlaveState state = nLen > 0 ? State(pFrame[0]) : SlaveState::Clear;
+    if (state == SlaveState::Clear)
+        return true;
+    const Slave& s = m_slaves[pFrame[0]];
+    if (SameBytes(pFrame, nLen, s.frame.data(), s.nFrameLen))
+        return true;
+    if (state == SlaveState::Settling || nLen < 6 || s.nOwedFrames > kOwedFramesMax)
+        return false;
+    for (int i = 0; i < s.nOwedFrames; ++i)
+        if (MayPassFor(s.owed[static_cast<size_t>(i)], pFrame))
+            return false;
+    return true;
+}
+
+int SlaveGuard::WaitTicks(int nAddress, int nBase) const
+{
+    return std::max(nBase, LateTicks(nAddress) + 1);
+}
+
+int SlaveGuard::LateTicks(int nAddress) const
+{
+    return IsAddress(nAddress) ? m_slaves[static_cast<size_t>(nAddress)].nLateTicks : 0;
+}
+
+void SlaveGuard::Sent(const uint8_t* pFrame, int nLen)
+{
+    if (nLen <= 0 || nLen > kFrameMax)
+        return;
+    Slave& s = m_slaves[pFrame[0]];
+    if (s.nOwed == 0) {
+        s.nOwedSince = m_nNow;
+        s.nOwedFrames = 0;
+    }
+    ++s.nOwed;
+    if (nLen < 6)
+        s.nOwedFrames = kOwedFramesMax + 1;  // told apart by nothing
+    else if (s.nOwedFrames < kOwedFramesMax)
+        std::memcpy(s.owed[static_cast<size_t>(s.nOwedFrames++)].data(), pFrame, 6);
+    else
+        s.nOwedFrames = kOwedFramesMax + 1;  // more than the list holds: any frame may be owed
+    s.nSentAt = m_nNow;
+    std::memcpy(s.frame.data(), pFrame, static_cast<size_t>(nLen));
+    s.nFrameLen = nLen;
+}
+
+void SlaveGuard::Answered(int nAddress)
+{
+    if (!IsAddress(nAddress))
+        return;
+    Slave& s = m_slaves[static_cast<size_t>(nAddress)];
+    if (--s.nOwed <= 0)
+        OweNothing(s);
+}
+
+int SlaveGuard::OutOfTurn(const uint8_t* pBytes, int nLen)
+{
+    if (nLen <= 0 || (nLen >= 2 && !IsMasterFunction(pBytes[1])))
+        return -1;
+    Slave& s = m_slaves[pBytes[0]];
+    if (s.nSentAt == kNever)
+        return -1;  // never asked: not a slave the master talks to
+    // How late: from the oldest frame it still owed an answer to, or, when it
+    // owed none, from the last frame (a second frame soon after its reply).
+    const int64_t since = m_nNow - (s.nOwed > 0 ? s.nOwedSince : s.nSentAt);
+    if (s.nOwed > 0 || since <= kLateCapTicks)
+        s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(since, kLateCapTicks)));
+    if (--s.nOwed <= 0)
+        OweNothing(s);
+    s.nSeenAt = m_nNow;
+    return pBytes[0];
+}
