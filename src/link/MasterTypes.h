@@ -22,6 +22,12 @@ enum class ReqKind : int {
 };
 inline constexpr int kReqKinds = 9;
 
+// Whether the kind's frames are writes (function 0x10); the others read (0x03).
+constexpr bool IsWriteKind(ReqKind k)
+{
+    return k == ReqKind::WriteControl || k == ReqKind::WriteParam || k == ReqKind::WriteParams;
+}
+
 // Result of a request kind.
 enum class ReqResult : int {
     Idle = 0,

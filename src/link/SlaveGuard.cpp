@@ -76,6 +76,20 @@ bool SlaveGuard::MaySend(const uint8_t* pFrame, int nLen) const
     return true;
 }
 
+bool SlaveGuard::MayStart(int nAddress, uint8_t nFunction) const
+{
+    const SlaveState state = State(nAddress);
+    if (state == SlaveState::Clear)
+        return true;
+    const Slave& s = m_slaves[static_cast<size_t>(nAddress)];
+    if (state == SlaveState::Settling || s.nOwedFrames > kOwedFramesMax)
+        return false;
+    for (int i = 0; i < s.nOwedFrames; ++i)
+        if (s.owed[static_cast<size_t>(i)][1] == nFunction)
+            return false;
+    return true;
+}
+
 int SlaveGuard::WaitTicks(int nAddress, int nBase) const
 {
     return std::max(nBase, LateTicks(nAddress) + 1);

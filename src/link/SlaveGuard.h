@@ -52,8 +52,11 @@ public:
     // The state of a slave (Clear for an address never sent to).
     SlaveState State(int nAddress) const;
     // Whether this frame may go out now: its slave is Clear, or the frame is
-    // the one last sent to it.
+    // the one last sent to it, or (Owed) no owed reply could pass for its.
     bool MaySend(const uint8_t* pFrame, int nLen) const;
+    // Whether a new operation whose frames use this function (0x03 or 0x10)
+    // may start: its slave is Clear, or Owed no reply to that function.
+    bool MayStart(int nAddress, uint8_t nFunction) const;
     // Ticks a reply of the slave is waited for: nBase, or more once the
     // slave's replies have been seen to come later than that.
     int WaitTicks(int nAddress, int nBase) const;

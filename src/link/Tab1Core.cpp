@@ -115,10 +115,10 @@ void Tab1Core::EndHold()
     Clear<LinkHold>();
 }
 
-bool Tab1Core::MayAsk(const CStandInfo& d) const
+bool Tab1Core::MayAsk(const CStandInfo& d, ReqKind k) const
 {
     return m_bGuardOn != 1 || !IsSlaveAddress(d.m_nAddress) ||
-           m_Guard.State(d.m_nAddress) == SlaveState::Clear;
+           m_Guard.MayStart(d.m_nAddress, IsWriteKind(k) ? 0x10 : 0x03);
 }
 
 void Tab1Core::DropPendingFrame()

@@ -306,9 +306,10 @@ public:
     // End-of-reply and time-out detection, once per tick.
     void CheckReply();
 
-    // Whether the drive may be sent a new request: its slave owes no reply
-    // and is not settling (always, with the guard off).
-    bool MayAsk(const CStandInfo& d) const;
+    // Whether a new operation sending frames of kind k may start on the
+    // drive: its slave owes no reply that could pass for theirs and is not
+    // settling (always, with the guard off).
+    bool MayAsk(const CStandInfo& d, ReqKind k) const;
     // Switches the slave guard and the second-frame check on or off (tests).
     void SetSlaveGuard(bool on) { m_bGuardOn = on ? 1 : 0; }
 
@@ -440,9 +441,9 @@ private:
     static constexpr bool RowsInOrder();
 
     bool SchedulePass();
-    // A step of SchedulePass: the visit of a drive that may not be asked yet
-    // (MayAsk): the scan's probe and a reopen are served, the cursor moves on;
-    // true while another drive is left to visit in this tick.
+    // A step of SchedulePass: the visit of a drive whose requests wait for
+    // its slave (MayAsk): the scan's probe and a reopen are served, the
+    // cursor moves on; true while another drive is left to visit in this tick.
     bool PassOver();
     // The busy operation's row, or nullptr.
     const OperationRow* BusyOperation() const;

@@ -175,17 +175,19 @@ bool Tab1Core::SchedulePass()
     }
     CStandInfo& d = *pDrive;
 
-    // A drive whose reply may still be on its way gets no new operation: the
-    // reply could be taken for the new one's.
-    if (BusyOperation() == nullptr && !MayAsk(d))
-        return PassOver();
-
     // 4. The visit: operations in priority order. One operation at a time
     // owns the engine's cursors and reply: nothing starts while another is
     // busy (so a single-parameter write or an EEPROM save waits for a
-    // control-block read, an upload, a group refresh or a download).
+    // control-block read, an upload, a group refresh or a download). Nor does
+    // one whose frames a reply the drive may still send could pass for: it
+    // waits for the drive (MayAsk).
+    bool bWaitsForDrive = false;
     for (const OperationRow& row : kOperations) {
         if (d.*row.request == 1 && BusyOperation() == nullptr) {
+            if (!MayAsk(d, row.kind)) {
+                bWaitsForDrive = true;
+                continue;
+            }
             if (StartOperation(d, row))
                 return false;
             continue;  // nothing to send: the walk goes on
@@ -198,7 +200,10 @@ bool Tab1Core::SchedulePass()
         }
     }
 
-    // 5. Nothing to start and nothing busy.
+    // 5. Nothing to start and nothing busy: the idle visit, or, while a
+    // request waits for the drive, the next drive.
+    if (bWaitsForDrive)
+        return PassOver();
     IdleVisit(d);
     return true;
 }
