@@ -24,23 +24,35 @@ void SlaveGuard::Tick()
     // A slave that owed a reply and stayed silent for kOwedTicks after the
     // last frame went to it did not answer: nothing of it is on its way.
     for (Slave& s : m_slaves)
-        if (s.nOwed > 0 && m_nNow - s.nSentAt >= kOwedTicks)
+        if (s.nOwedFrames > 0 && (s.nOwed == 0 || m_nNow - s.nSentAt >= kOwedTicks))
             OweNothing(s);
+}
+
+bool SlaveGuard::InLateWindow(const Slave& s) const
+{
+    return s.nLateTicks > 0 && m_nNow - s.nSentAt < s.nLateTicks;
+}
+
+bool SlaveGuard::IsOwed(const Slave& s) const
+{
+    return s.nOwed > 0 || InLateWindow(s);
 }
 
 void SlaveGuard::OweNothing(Slave& s)
 {
     s.nOwed = 0;
-    s.nOwedFrames = 0;
+    if (!InLateWindow(s))
+        s.nOwedFrames = 0;  // a late slave's frames are owed till its lateness has passed
 }
 
 bool SlaveGuard::MayPassFor(const std::array<uint8_t, 6>& owed, const uint8_t* pFrame)
 {
-    if (owed[1] != pFrame[1])
-        return false;  // a read's reply never passes for a write's, nor the other way
-    if (owed[1] != 0x10)
-        return true;   // reads: any read reply of the same length, any exception
-    return std::memcmp(owed.data() + 2, pFrame + 2, 4) == 0;  // writes: the same echo
+    // A read reply says only its length (an exception reply not even that),
+    // and a drive may send its last read reply again after any request: any
+    // owed frame may bring one. A write's reply echoes its register and count.
+    if (pFrame[1] != 0x10)
+        return true;
+    return owed[1] == 0x10 && std::memcmp(owed.data() + 2, pFrame + 2, 4) == 0;
 }
 
 int SlaveGuard::SettleTicks(const Slave& s) const
@@ -55,7 +67,7 @@ SlaveState SlaveGuard::State(int nAddress) const
     const Slave& s = m_slaves[static_cast<size_t>(nAddress)];
     if (m_nNow - s.nSeenAt < SettleTicks(s))
         return SlaveState::Settling;
-    if (s.nOwed > 0)
+    if (IsOwed(s))
         return SlaveState::Owed;
     return SlaveState::Clear;
 }
@@ -84,8 +96,10 @@ bool SlaveGuard::MayStart(int nAddress, uint8_t nFunction) const
     const Slave& s = m_slaves[static_cast<size_t>(nAddress)];
     if (state == SlaveState::Settling || s.nOwedFrames > kOwedFramesMax)
         return false;
+    if (nFunction != 0x10)
+        return s.nOwedFrames == 0;  // a read: after nothing owed (see MayPassFor)
     for (int i = 0; i < s.nOwedFrames; ++i)
-        if (s.owed[static_cast<size_t>(i)][1] == nFunction)
+        if (s.owed[static_cast<size_t>(i)][1] == 0x10)
             return false;
     return true;
 }
@@ -107,7 +121,8 @@ void SlaveGuard::Sent(const uint8_t* pFrame, int nLen)
     Slave& s = m_slaves[pFrame[0]];
     if (s.nOwed == 0) {
         s.nOwedSince = m_nNow;
-        s.nOwedFrames = 0;
+        if (!InLateWindow(s))
+            s.nOwedFrames = 0;
     }
     ++s.nOwed;
     if (nLen < 6)
@@ -130,6 +145,19 @@ void SlaveGuard::Answered(int nAddress)
         OweNothing(s);
 }
 
+void SlaveGuard::Accepted(int nAddress, bool bOnTime)
+{
+    if (!IsAddress(nAddress))
+        return;
+    Answered(nAddress);
+    Slave& s = m_slaves[static_cast<size_t>(nAddress)];
+    s.nOnTime = bOnTime ? s.nOnTime + 1 : 0;
+    if (s.nOnTime >= kForgetAfter) {
+        s.nLateTicks = 0;
+        s.nOnTime = 0;
+    }
+}
+
 int SlaveGuard::OutOfTurn(const uint8_t* pBytes, int nLen)
 {
     if (nLen <= 0 || (nLen >= 2 && !IsMasterFunction(pBytes[1])))
@@ -139,11 +167,15 @@ int SlaveGuard::OutOfTurn(const uint8_t* pBytes, int nLen)
         return -1;  // never asked: not a slave the master talks to
     // How late: from the oldest frame it still owed an answer to, or, when it
     // owed none, from the last frame (a second frame soon after its reply).
+    // Of a slave known to answer late or twice, a frame out of turn may be
+    // one more of an answer already taken: it answers nothing more.
+    const bool bAnswers = s.nLateTicks == 0;
     const int64_t since = m_nNow - (s.nOwed > 0 ? s.nOwedSince : s.nSentAt);
     if (s.nOwed > 0 || since <= kLateCapTicks)
         s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(since, kLateCapTicks)));
-    if (--s.nOwed <= 0)
+    if (bAnswers && --s.nOwed <= 0)
         OweNothing(s);
     s.nSeenAt = m_nNow;
+    s.nOnTime = 0;
     return pBytes[0];
 }

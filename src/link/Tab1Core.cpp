@@ -98,6 +98,13 @@ int Tab1Core::WireTicks(int nLen, const SerialSettings& s)
     return static_cast<int>((num + s.nBaud - 1) / s.nBaud);
 }
 
+int Tab1Core::WireUs(int nLen, const SerialSettings& s)
+{
+    if (nLen <= 0 || s.nBaud <= 0)
+        return 0;
+    return static_cast<int>(static_cast<long long>(nLen) * WireBitsPerChar(s) * 1000000LL / s.nBaud);
+}
+
 int Tab1Core::TimeoutTicks(int nTxLen, const SerialSettings& s)
 {
     return std::max(3, 2 + WireTicks(nTxLen, s));
@@ -211,6 +218,9 @@ void Tab1Core::SendFrame()
     m_bTimeout = 0;
     m_bWriteFailed = 0;
     m_bSecondFrame = 0;
+    m_nSettleTicks = 0;
+    m_bSettleTick = 0;
+    m_bReplyWaits = 0;
     m_bSendPending = 0;
     if (!bSane) {
         m_bWaiting = 0;
@@ -220,6 +230,10 @@ void Tab1Core::SendFrame()
     m_bWaiting = 1;
     m_nWaitTicks = 0;
     m_nTimeoutTicks = TimeoutTicks(m_nTxLen, s);
+    // A second frame would begin 3.5 characters after the reply, and show
+    // with its first character; two more and 2 ms spare.
+    m_nReplyEndUs = WireUs(m_nTxLen + m_nReplyLen, s);
+    m_nSecondFrameUs = WireUs(6, s) + 2000;
     m_nWaitLimitTicks = m_bGuardOn == 1 ? m_Guard.WaitTicks(m_TxBuf[0], m_nTimeoutTicks) : m_nTimeoutTicks;
     m_nRxTicks = 0;
     m_nRxLimitTicks = WireTicks(m_nReplyLen, s) + 3;
@@ -314,12 +328,17 @@ void Tab1Core::JudgeReply(const std::vector<uint8_t>& bytes)
 {
     const int n = static_cast<int>(bytes.size());
     const bool bFits = n <= kRxBufSize;
-    if (bFits && IsExpectedReply(n))
+    if (bFits && IsExpectedReply(n)) {
         m_bReplyOk = 1;
-    else
+        const bool bOnTime = m_nWaitTicks <= m_nTimeoutTicks;
+        // A slave that has sent frames out of turn gets a tick more.
+        m_bSettleTick = m_Guard.LateTicks(m_TxBuf[0]) > 0 ? 1 : 0;
+        m_Guard.Accepted(m_TxBuf[0], bOnTime);
+    } else {
         m_bBadReply = 1;
+        NoteFrames(bytes, m_TxBuf[0]);
+    }
     m_bWaiting = 0;
-    NoteFrames(bytes, m_TxBuf[0]);
     // After a bad reply, or one accepted for a repeated frame, the line
     // is held: the reply still owed may come yet. So it is after a reply
     // that came later than its time-out (awaited longer from a late slave):
@@ -359,10 +378,12 @@ int Tab1Core::WholeFrameLength(const uint8_t* p, int n)
 int Tab1Core::NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nWatched)
 {
     // Whole frames (the CRC over them comes to 0) are taken one after the
-    // other: the awaited slave's first answers its request, any other came
-    // out of turn. Where no whole frame begins, the bytes are a spoilt frame
-    // of the slave they begin with (the rest is its), or a noise byte that
-    // is passed over.
+    // other; each came out of turn (a whole frame of the awaited slave among
+    // bytes judged bad answers something else). Where no whole frame begins,
+    // the bytes are a spoilt frame of the slave they begin with (the rest is
+    // its): the awaited slave's first answers its request, as far as can be
+    // told (not of a slave known to answer late or twice); or they are a
+    // noise byte that is passed over.
     const int n = static_cast<int>(bytes.size());
     bool bAnswered = false;
     int nOfWatched = 0;
@@ -370,7 +391,7 @@ int Tab1Core::NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nW
         const uint8_t* p = bytes.data() + start;
         const int whole = WholeFrameLength(p, n - start);
         const int len = whole > 0 ? whole : n - start;
-        if (!bAnswered && p[0] == nAwaited) {
+        if (!bAnswered && whole == 0 && p[0] == nAwaited && m_Guard.LateTicks(nAwaited) == 0) {
             m_Guard.Answered(nAwaited);
             bAnswered = true;
         } else {
@@ -405,8 +426,15 @@ void Tab1Core::ListenOutOfTurn()
         NoteStray(bytes);
 }
 
+bool Tab1Core::EndedTooLately() const
+{
+    const long long sinceSendUs = static_cast<long long>(m_nSentTicks) * kTickMs * 1000;
+    return sinceSendUs - m_nReplyEndUs < m_nSecondFrameUs;
+}
+
 void Tab1Core::SettleReply()
 {
+    m_bReplyWaits = 0;
     if (m_bGuardOn != 1 || m_bReplyOk != 1)
         return;
     // Bytes short of the receive threshold still wait in the input.
@@ -416,19 +444,32 @@ void Tab1Core::SettleReply()
             m_nQuietTicks = 0;
         NoteAfterReply(bytes);
     }
-    if (m_bSecondFrame == 1) {
-        // Two frames of one slave for one request: which answered it cannot
-        // be told, so neither is taken, and the request goes again after the
-        // hold.
+    // Two frames of one slave for one request: which answered it cannot be
+    // told, so neither is taken, and the request goes again after the hold.
+    // So too when the line does not fall quiet after the reply.
+    const bool bNoisy = m_bHold == 1 && !IsHoldOver() && ++m_nSettleTicks >= kHoldLimitTicks;
+    if (m_bSecondFrame == 1 || bNoisy) {
         m_bSecondFrame = 0;
+        m_nSettleTicks = 0;
         m_bReplyOk = 0;
         m_bBadReply = 1;
         StartHold(0);
         return;
     }
-    // A reply the line is held after is taken once the hold is over.
-    if (m_bHold == 1 && IsHoldOver())
-        EndHold();
+    // A reply the line is held after is taken once the hold is over; any
+    // other once it has settled.
+    if (m_bHold == 1) {
+        m_bReplyWaits = IsHoldOver() ? 0 : 1;
+        if (m_bReplyWaits == 0) {
+            m_nSettleTicks = 0;
+            EndHold();
+        }
+    } else if (m_bSettleTick == 1) {
+        m_bSettleTick = 0;
+        m_bReplyWaits = 1;
+    } else if (EndedTooLately()) {
+        m_bReplyWaits = 1;
+    }
 }
 
 void Tab1Core::CheckReply()

@@ -44,7 +44,11 @@
 // sending's, and the repeat's own may still come), and after a reply that
 // came later than its time-out (a late slave's). An accepted reply
 // the line is held after is taken only once the hold is over (a second
-// frame of its slave in the meantime makes it bad). While held:
+// frame of its slave in the meantime makes it bad, and so does a line that
+// does not fall quiet within kHoldLimitTicks). Any other accepted reply waits
+// one tick more when, at the line's rate, it cannot have ended long enough
+// before the tick for a second frame to have begun, or when its slave has
+// sent frames out of turn before. While held:
 //  - a built frame stays pending, and every byte received is read and
 //    thrown away (the slave guard is told whose it was);
 //  - the hold ends at the first tick at which twice the last sent frame's
@@ -107,6 +111,9 @@ struct LinkTransaction {
     uint8_t m_bReplyOk = 0;      // accepted and not yet taken
     uint8_t m_bSecondFrame = 0;  // bytes of the same slave followed the accepted reply
     int m_nGuardTicks = 0;       // ticks the slave guard has kept the pending frame back
+    int m_nSettleTicks = 0;      // ticks the accepted reply has waited for the hold to end
+    uint8_t m_bSettleTick = 0;   // the accepted reply waits one tick more (its slave sent out of turn before)
+    uint8_t m_bReplyWaits = 0;   // this tick the accepted reply is not taken yet (SettleReply)
 };
 
 // Link: the line hold (see Tab1Core).
@@ -128,6 +135,8 @@ struct LinkKept {
     int m_nLastInCount = 0;            // waiting bytes seen at the previous tick
     int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks (its wire time)
     int m_nWaitLimitTicks = 3;         // ticks its first byte is waited for (late slaves: longer)
+    int m_nReplyEndUs = 0;             // the earliest its whole reply can be in, after the send
+    int m_nSecondFrameUs = 0;          // how soon a second frame of the slave would begin after it
     int m_nRxTicks = 0;                // ticks since the first reply bytes were seen
     int m_nRxLimitTicks = 0;           // ticks the rest of the reply may take
     uint8_t m_bBadReply = 0;           // the last reply failed the check
@@ -325,6 +334,8 @@ public:
     static int TimeoutTicks(int nTxLen, const SerialSettings& s);
     // Ticks a reply of nLen bytes takes on the wire, rounded up.
     static int WireTicks(int nLen, const SerialSettings& s);
+    // Microseconds nLen characters take on the wire.
+    static int WireUs(int nLen, const SerialSettings& s);
     // The settings text for the control: baud, parity, data bits, stop bits.
     static std::string SettingsText(const CommSetting& set);
 
@@ -511,9 +522,10 @@ private:
     void EndBadReply();
     // Bytes nobody awaits: the slave guard is told whose they are.
     void NoteStray(const std::vector<uint8_t>& bytes);
-    // Bytes read at once, cut into frames: the awaited slave's first frame
-    // answers its request (nAwaited; -1: none awaited), the others came out
-    // of turn. Returns how many of those came from slave nWatched.
+    // Bytes read at once and not taken, cut into frames: a spoilt frame of
+    // the awaited slave (nAwaited; -1: none awaited) answers its request,
+    // whole frames came out of turn. Returns how many of those came from
+    // slave nWatched.
     int NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nWatched = -1);
     // Length of the whole frame (4 bytes and its CRC at least) that begins
     // at p, or 0.
@@ -526,9 +538,12 @@ private:
     void NoteAfterReply(const std::vector<uint8_t>& bytes);
     // A step of OnTimer, before the engine judges: an accepted reply followed
     // by a second frame of its slave becomes a bad reply (neither is stored;
-    // the request goes again); one the line is held after waits until the
-    // hold is over.
+    // the request goes again); one that has not settled yet waits
+    // (m_bReplyWaits): until the hold after it is over, or one tick more.
     void SettleReply();
+    // Whether, at the line's rate, the reply cannot have ended before the
+    // tick by the time a second frame of its slave would take to begin.
+    bool EndedTooLately() const;
     // The line hold's end: twice the time-out since the send, one time-out quiet.
     bool IsHoldOver() const;
     // Bytes read while the line is held: thrown away, the guard told whose.

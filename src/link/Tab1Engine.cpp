@@ -47,9 +47,8 @@ int Word(const uint8_t* p)
 
 bool Tab1Core::IsLineIdle() const
 {
-    // An accepted reply the line is held after is not taken yet (SettleReply).
-    const bool bSettling = m_bGuardOn == 1 && m_bReplyOk == 1 && m_bHold == 1;
-    return m_bSendPending != 1 && m_bWaiting != 1 && !bSettling;
+    // An accepted reply that has not settled is not taken yet (SettleReply).
+    return m_bSendPending != 1 && m_bWaiting != 1 && m_bReplyWaits != 1;
 }
 
 void Tab1Core::RunTransaction()

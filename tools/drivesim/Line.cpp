@@ -2,7 +2,7 @@
 
 namespace drivesim {
 
-Line::Line(const LineConfig& config) : m_config(config) {}
+Line::Line(const LineConfig& config) : m_config(config), m_nSeed(config.nSeed) {}
 
 Drive* Line::AddDrive(DriveConfig config)
 {

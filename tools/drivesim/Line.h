@@ -26,6 +26,7 @@ struct LineConfig {
     int nBaud = 9600;              // paces the babble; wire times
     int nFreeArea = 0;             // free-area registers served by every drive
     bool bStrictReadOnly = false;  // writes to read-only registers answer exception 04
+    std::uint32_t nSeed = 0x2545F491u;  // the start of the noise and the knobs' chances
 };
 
 struct LineCounters {
@@ -61,7 +62,7 @@ private:
     LineConfig m_config;
     std::vector<std::unique_ptr<Drive>> m_drives;
     LineCounters m_counters;
-    std::uint32_t m_nSeed = 0x2545F491u;
+    std::uint32_t m_nSeed;
 };
 
 }  // namespace drivesim

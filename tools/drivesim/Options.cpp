@@ -28,16 +28,19 @@ const char* const kUsage =
     "  --control PATH  UNIX socket for control commands (one text line each)\n"
     "  --free-area N   N (1-1000) read-only registers from 0x4000 with a moving sine wave\n"
     "  --strict-readonly  every drive answers writes to read-only registers with exception 04\n"
+    "  --seed N        start of the babble's noise and of the knobs' chances (0 to 2147483647)\n"
     "  --trace         log requests and replies on stderr\n"
     "\n"
-    "Fault knobs, NAME[=VALUE][@COUNT]. Without @COUNT a knob is persistent (until the\n"
-    "control command 'clear'); with @COUNT it acts on the next COUNT replies (one-shot: @1).\n"
+    "Fault knobs, NAME[=VALUE][@COUNT][%CHANCE]. Without @COUNT a knob is persistent (until\n"
+    "the control command 'clear'); with @COUNT it acts on the next COUNT replies (one-shot: @1);\n"
+    "with %CHANCE only on that percentage of replies, at random.\n"
     "  delay=MS      reply delayed by MS ms       split=N/GAP  reply in N pieces, GAP ms apart\n"
     "  crc           wrong CRC                    addr[=A]     reply from address A (own+1), valid CRC\n"
     "  truncate[=N]  last N bytes missing (1)     trail[=MS]   extra byte after the CRC, MS ms later (0)\n"
     "  noise[=B]     leading byte B (0xFF)        length[=W]   W more data words (1), valid CRC\n"
     "  late[=MS]     reply after MS ms (300)      silence      no reply\n"
     "  babble[=N]    N noise bytes (300) at the line rate instead of the reply\n"
+    "  again[=GAP]   the previous read reply once more, then the reply GAP ms after it began (30)\n"
     "\n"
     "Control commands: ping; get ADDR REG [COUNT]; set ADDR REG VALUE...; release ADDR [REG];\n"
     "fault ADDR CODE; alarm ADDR WORD; knob ADDR KNOB...; clear ADDR; counters ADDR; line\n";
@@ -99,6 +102,13 @@ ParseOutcome ParseOptions(int argc, char** argv, Options& opt)
             if (!next(v))
                 return ParseOutcome::Refused;
             opt.control = v;
+        } else if (a == "--seed") {
+            int seed = 0;
+            if (!next(v) || !ParseInt(v, 0, 2147483647L, seed)) {
+                std::fprintf(stderr, "drivesim: bad --seed\n");
+                return ParseOutcome::Refused;
+            }
+            opt.line.nSeed = static_cast<std::uint32_t>(seed);
         } else if (a == "--pace") {
             opt.pace = true;
         } else if (a == "--strict-readonly") {

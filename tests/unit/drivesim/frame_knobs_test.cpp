@@ -60,14 +60,17 @@ protected:
         drive = line.AddDrive(c);
         normal = Flatten(line.HandleFrame(ReadFrame(1, 0x320F, 1)));
     }
+    void Add(const std::string& knob)
+    {
+        Knob k;
+        std::string error;
+        EXPECT_TRUE(ParseKnob(knob, k, error)) << knob << ": " << error;
+        drive->Knobs().Add(k);
+    }
     Reply Ask(const std::string& knob)
     {
-        if (!knob.empty()) {
-            Knob k;
-            std::string error;
-            EXPECT_TRUE(ParseKnob(knob, k, error)) << knob << ": " << error;
-            drive->Knobs().Add(k);
-        }
+        if (!knob.empty())
+            Add(knob);
         return line.HandleFrame(ReadFrame(1, 0x320F, 1));
     }
     Line line;
@@ -226,10 +229,56 @@ TEST_F(KnobTest, OneShotAndPersistent)
     EXPECT_EQ(r[1].nDelayMs, 15);
 }
 
+TEST_F(KnobTest, AgainSendsThePreviousReadReplyFirst)
+{
+    // A request to another register: the previous read reply (0x320F's,
+    // asked when the fixture was set up) once more, then the reply's own GAP
+    // ms after the first began (less the first's 9 ms on the wire at 9600).
+    Add("again=30@1");
+    const Reply r = line.HandleFrame(ReadFrame(1, 0x320D, 1));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].bytes, normal);
+    EXPECT_EQ(r[0].nDelayMs, 0);
+    EXPECT_EQ(r[1].nDelayMs, 30 - WireTimeMs(normal.size(), 9600));
+    EXPECT_EQ(Bytes(r[1].bytes.begin(), r[1].bytes.begin() + 3), (Bytes{0x01, 0x03, 0x02}));
+    EXPECT_NE(r[1].bytes, normal);
+    // A gap shorter than the repeated reply's time on the wire: 3.5
+    // characters after its end.
+    Add("again=1@1");
+    const Reply tight = Ask("");
+    ASSERT_EQ(tight.size(), 2u);
+    EXPECT_EQ(tight[1].nDelayMs, 5);
+    // Never alone, nor before a reply that does not go out as the drive's.
+    for (const char* other : {"silence@1", "babble=20@1", "addr@1"}) {
+        Add(other);
+        Add("again@1");
+        const Bytes all = Flatten(Ask(""));
+        EXPECT_TRUE(all.size() < normal.size() || Bytes(all.begin(), all.begin() + 7) != normal) << other;
+    }
+}
+
+TEST_F(KnobTest, ChanceActsOnSomeRepliesOnly)
+{
+    Add("crc%25");
+    int spoilt = 0;
+    for (int i = 0; i < 400; ++i)
+        spoilt += !CrcOk(Flatten(Ask("")).data(), 7);
+    EXPECT_GT(spoilt, 60);
+    EXPECT_LT(spoilt, 140);
+    drive->Knobs().Clear();
+    // Counted only where it acted.
+    Add("crc@3%50");
+    int counted = 0;
+    for (int i = 0; i < 100 && !drive->Knobs().Empty(); ++i)
+        counted += !CrcOk(Flatten(Ask("")).data(), 7);
+    EXPECT_EQ(counted, 3);
+}
+
 TEST(DrivesimKnobs, MalformedKnobsAreRefused)
 {
     for (const char* text : {"foo", "delay", "crc=1", "silence=2", "split=1/10", "split=3", "delay=-5", "crc@0",
-                             "truncate=0", "addr=300", "noise=0x100", "length=0", "babble=0", "delay=x", "late=@1"}) {
+                             "truncate=0", "addr=300", "noise=0x100", "length=0", "babble=0", "delay=x", "late=@1",
+                             "crc%0", "crc%101", "again=x", "late=300%"}) {
         Knob k;
         std::string error;
         EXPECT_FALSE(ParseKnob(text, k, error)) << text;

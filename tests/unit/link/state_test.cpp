@@ -56,6 +56,7 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(LinkTransaction, m_bReplyOk, 1, kCleared),
     KX_FIELD(LinkTransaction, m_bSecondFrame, 1, kCleared),
     KX_FIELD(LinkTransaction, m_nGuardTicks, 7, kCleared),
+    KX_FIELD(LinkTransaction, m_nSettleTicks, 5, kCleared),
     KX_FIELD(LinkHold, m_bHold, 1, kCleared),
     KX_FIELD(LinkHold, m_nQuietTicks, 4, kCleared),
     KX_FIELD(LinkHold, m_nHeldTicks, 3, kCleared),

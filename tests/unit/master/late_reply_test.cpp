@@ -335,6 +335,7 @@ const RandomCase kRandomCases[] = {
     {"RepeatedQM25At9600Paced", 9600, true, kQM25, true},
     {"RepeatedQM150At115200", 115200, false, kQM150, true},
     {"RepeatedQM150At115200Paced", 115200, true, kQM150, true},
+    {"RepeatedQM150At9600Paced", 9600, true, kQM150, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomFaults, ::testing::ValuesIn(kRandomCases),

@@ -440,7 +440,10 @@ TEST(Scheduler, RefusedOrFailedParameterWriteIsReadBack)
         };
         d.SetParamRaw(99, 0, 2);
         ASSERT_TRUE(d.QueueParamWrite(0, 2));
-        m.Ticks(20);
+        // Unanswered, the write leaves the drive owing its reply (which may
+        // bring a read reply sent once more): the read back goes out 2 s
+        // after the write.
+        m.Ticks(SlaveGuard::kOwedTicks + 20);
         EXPECT_EQ(m.host.CountLog(c.log), 1);
         EXPECT_EQ(d.GetParam(0, 2), 11);  // the drive's value, read back
         EXPECT_EQ(d.GetParamWriteCount(), 0);

@@ -298,6 +298,7 @@ public:
             AddKnob(*sim, address, {drivesim::KnobKind::Delay, lateness, 0, 1});
         }
         // One to three spoilers on the reply, together never later than nLatestMs.
+        bool bOtherAddress = false;
         for (int n = Chance(0.7) ? 1 : Chance(0.66) ? 2 : 3; n > 0; --n) {
             drivesim::Knob k;
             switch (Rand(0, 11)) {
@@ -315,9 +316,17 @@ public:
             default: k = {drivesim::KnobKind::Babble, Rand(5, 400), 0, 1}; break;
             }
             if (k.kind == drivesim::KnobKind::Delay || k.kind == drivesim::KnobKind::Late) {
-                if (lateness > 0)
+                if (lateness > 0 || bOtherAddress)
                     continue;  // one lateness a reply
                 lateness = k.nValue;
+            }
+            // A reply under another drive's address comes without delay: a
+            // late reply is tied to its drive by nothing but its address, so
+            // late under another's it would pass for that drive's own.
+            if (k.kind == drivesim::KnobKind::Address) {
+                if (lateness > 0)
+                    continue;
+                bOtherAddress = true;
             }
             AddKnob(*sim, address, k);
         }
@@ -761,7 +770,7 @@ public:
             if (d.m_nAddress != nWatch[0])
                 continue;
             const int value = d.GetParam(nWatch[1], nWatch[2]);
-            const int state = static_cast<int>(m.core.m_Guard.State(nWatch[0]));
+            const int state = static_cast<int>(m.core.m_Guard.State(nWatch[0])) * 100 + m.core.m_Guard.OwedCount(nWatch[0]) * 10 + m.core.m_bHold;
             if (value != nWatched[0] || state != nWatched[1])
                 std::printf("%d watch: value %d, unread %d, guard state %d, late %d ticks\n", m.nTick, value,
                             d.m_bParamUnread[d.GetFlatIndex(nWatch[1], nWatch[2])], state,
