@@ -1,5 +1,7 @@
 #include "views/ControlPage.h"
 
+#include <algorithm>
+
 #include "app/MainFrameState.h"
 #include "catalogue/NumberText.h"
 #include "catalogue/StandInfo.h"
@@ -105,33 +107,40 @@ DelayState ComputeDelayState(const CStandInfo& drive)
     return s;
 }
 
-ControlPageLayout ComputeControlPageLayout(int W, int H)
+ControlPageLayout ComputeControlPageLayout(int W, int H, const BoxFrame& frame)
 {
     ControlPageLayout l;
     const int u = H / 60;
     const int left = 5;
     const int right = W - 5;
+    const int x0 = left + 5;
+    // A box from top, height high; its first row starts rowOffset below its top,
+    // and hold() lets it grow until its last row ends inside its frame.
+    const int rowOffset = std::max(2 * u, frame.nTitle);
     auto box = [&](int top, int height) { return ClientRect{left, top, right, top + height}; };
+    auto hold = [&](ClientRect& b, int lastRowBottom) {
+        b.bottom = std::max(b.bottom, lastRowBottom + frame.nBottom);
+    };
     auto rect = [](int x, int y, int w, int h) { return ClientRect{x, y, x + w, y + h}; };
 
     // Control authority: radios of 250 x 20, two to a row on a wide page.
     l.rcAuthorityBox = box(u, W - 15 > 500 ? 7 * u : 11 * u);
     const bool sideBySide = W - 15 >= 500;
-    const int x0 = left + 5;
-    l.rcRadio[0] = rect(x0, l.rcAuthorityBox.top + 2 * u, 250, 20);
-    auto beside = [&](const ClientRect& r) {
-        return sideBySide ? rect(r.right + 5, r.top, 250, 20) : rect(x0, r.bottom + 5, 250, 20);
-    };
+    auto radio = [&](int x, int y) { return ClientRect{x, y, std::max(x, std::min(x + 250, right - 5)), y + 20}; };
+    l.rcRadio[0] = radio(x0, l.rcAuthorityBox.top + rowOffset);
+    auto beside = [&](const ClientRect& r) { return sideBySide ? radio(r.right + 5, r.top) : radio(x0, r.bottom + 5); };
     l.rcRadio[1] = beside(l.rcRadio[0]);
-    l.rcRadio[2] = rect(x0, l.rcRadio[1].bottom + 5, 250, 20);
+    l.rcRadio[2] = radio(x0, l.rcRadio[1].bottom + 5);
     l.rcRadio[3] = beside(l.rcRadio[2]);
+    hold(l.rcAuthorityBox, l.rcRadio[3].bottom);
 
     // The two references: edit 80, unit text 20, slider to the box's edge.
-    auto reference = [&](const ClientRect& b, ClientRect& edit, ClientRect& unit, ClientRect& slider) {
-        const int y = b.top + 2 * u;
+    auto reference = [&](ClientRect& b, ClientRect& edit, ClientRect& unit, ClientRect& slider) {
+        const int y = b.top + rowOffset;
         edit = rect(x0, y, 80, 20);
         unit = rect(edit.right + 5, y, 20, 20);
         slider = ClientRect{unit.right + 5, y, b.right - 5, y + 20};
+        hold(b, y + 20);
     };
     l.rcFrequencyBox = box(l.rcAuthorityBox.bottom + 2 * u, 5 * u);
     reference(l.rcFrequencyBox, l.rcFreqEdit, l.rcFreqUnit, l.rcFreqSlider);
@@ -143,7 +152,7 @@ ControlPageLayout ComputeControlPageLayout(int W, int H)
     l.rcCommandBox = box(l.rcAnalogBox.bottom + 2 * u, 9 * u);
     const int bw = (l.rcCommandBox.Width() - 20) / 3;
     for (int row = 0; row < 2; ++row) {
-        const int y = l.rcCommandBox.top + 2 * u + row * (25 + u);
+        const int y = l.rcCommandBox.top + rowOffset + row * (25 + u);
         int x = x0;
         for (int col = 0; col < 3; ++col) {
             ClientRect& r = l.rcButton[row * 3 + col];
@@ -153,14 +162,16 @@ ControlPageLayout ComputeControlPageLayout(int W, int H)
             x = r.right + 5;
         }
     }
+    hold(l.rcCommandBox, l.rcButton[5].bottom);
 
     // Delay control: check box 130 and edit 75 per row, stop delay first.
     l.rcDelayBox = box(l.rcCommandBox.bottom + 2 * u, 8 * u);
-    const int y1 = l.rcDelayBox.top + 2 * u;
+    const int y1 = l.rcDelayBox.top + rowOffset;
     l.rcStopCheck = rect(x0, y1, 130, 20);
     l.rcStopEdit = rect(l.rcStopCheck.right + 5, y1, 75, 20);
     l.rcRunCheck = rect(x0, y1 + 20 + u, 130, 20);
     l.rcRunEdit = rect(l.rcRunCheck.right + 5, l.rcRunCheck.top, 75, 20);
+    hold(l.rcDelayBox, l.rcRunCheck.bottom);
     return l;
 }
 

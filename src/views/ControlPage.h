@@ -113,7 +113,19 @@ struct DelayState {
 // edit is open while its check box is set and enabled.
 DelayState ComputeDelayState(const CStandInfo& drive);
 
-// Rectangles of the page's controls for a client area of W x H.
+// What a group box's own frame takes of it, in pixels: its title above the
+// first row of controls, its frame below the last row.
+struct BoxFrame {
+    int nTitle = 0;
+    int nBottom = 0;
+};
+
+// Rectangles of the page's controls for a client area of W x H. The page's
+// unit is u = H / 60: each box is as high as its share of u says and starts
+// its first row 2u below its top, as long as its rows fit. A box whose title
+// takes more than 2u starts its rows below the title; a box whose rows would
+// end past its frame grows to hold them, moving the boxes below it down. A
+// radio never reaches past 5 px short of its box's right edge.
 struct ControlPageLayout {
     ClientRect rcAuthorityBox, rcFrequencyBox, rcAnalogBox, rcCommandBox, rcDelayBox;
     ClientRect rcRadio[4];  // allow all, prohibit all, frequency only, run/stop only
@@ -122,7 +134,7 @@ struct ControlPageLayout {
     ClientRect rcButton[6];  // FWD, REV, STOP, FR-STOP, EM-STOP, RESET
     ClientRect rcStopCheck, rcStopEdit, rcRunCheck, rcRunEdit;
 };
-ControlPageLayout ComputeControlPageLayout(int W, int H);
+ControlPageLayout ComputeControlPageLayout(int W, int H, const BoxFrame& frame = {});
 
 // What the page shows; the Qt page implements it, tests record it.
 class IControlPageView {

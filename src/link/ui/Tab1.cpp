@@ -1,5 +1,7 @@
 #include "link/ui/Tab1.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
@@ -13,6 +15,10 @@ namespace {
 
 // The list keeps its own background with dark green text RGB(0, 94, 31).
 const QColor kListText(0, 94, 31);
+// The prompt's place at the top, and the gap between it and the list.
+constexpr int kPromptTop = 10;
+constexpr int kPromptHeight = 40;
+constexpr int kListGap = 8;
 
 }  // namespace
 
@@ -103,10 +109,13 @@ void CTab1::OnSize(int cx, int cy)
 {
     if (m_staticPrompt == nullptr)
         return;
-    // The prompt from 10 px below the top down to 50; the list from 58 down to
-    // 2 px above the bottom; the two columns share the width less 5 px.
-    m_staticPrompt->setGeometry(0, 10, cx, 40);
-    m_listInfo->setGeometry(0, 58, cx, std::max(cy - 2 - 58, 0));
+    // The prompt from 10 px below the top, 40 px high, or as high as its words
+    // need on a page too narrow for its two lines; the list 8 px below it down
+    // to 2 px above the bottom; the two columns share the width less 5 px.
+    const int promptHeight = std::max(kPromptHeight, m_staticPrompt->heightForWidth(cx));
+    m_staticPrompt->setGeometry(0, kPromptTop, cx, promptHeight);
+    const int listTop = kPromptTop + promptHeight + kListGap;
+    m_listInfo->setGeometry(0, listTop, cx, std::max(cy - 2 - listTop, 0));
     const int col = static_cast<int>((cx - 5) * 0.5);
     m_listInfo->setColumnWidth(0, std::max(col, 0));
     m_listInfo->setColumnWidth(1, std::max(col, 0));

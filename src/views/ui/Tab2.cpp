@@ -1,5 +1,7 @@
 #include "views/ui/Tab2.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +37,19 @@ const char* const kRadioTexts[4] = {"Allow all control rights", "Prohibit all co
 const char* const kButtonTexts[6] = {"FWD", "REV", "STOP", "EM-STOP", "FR-STOP", "RESET"};
 
 QRect ToQRect(const ClientRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// The room the style's group box frame takes above and below its contents:
+// the style keeps the boxes' contents margins, the title's height among them.
+BoxFrame BoxFrameOf(QGroupBox* const (&boxes)[5])
+{
+    BoxFrame frame;
+    for (const QGroupBox* b : boxes) {
+        const QMargins m = b->contentsMargins();
+        frame.nTitle = std::max(frame.nTitle, m.top());
+        frame.nBottom = std::max(frame.nBottom, m.bottom());
+    }
+    return frame;
+}
 
 }  // namespace
 
@@ -282,7 +297,7 @@ void CTab2::resizeEvent(QResizeEvent* event)
 
 void CTab2::OnSize(int cx, int cy)
 {
-    const ControlPageLayout l = ComputeControlPageLayout(cx, cy);
+    const ControlPageLayout l = ComputeControlPageLayout(cx, cy, BoxFrameOf(m_box));
     const ClientRect* boxes[5] = {&l.rcAuthorityBox, &l.rcFrequencyBox, &l.rcAnalogBox, &l.rcCommandBox,
                                   &l.rcDelayBox};
     for (int i = 0; i < 5; ++i)

@@ -2,6 +2,7 @@
 // the 100 ms mirroring and the layout, each as a table of cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -545,50 +546,66 @@ TEST_F(ControlPageTest, EnteringAnEditShowsTheRecord)
 
 struct LayoutCase {
     int w, h;
+    BoxFrame frame;
     int authorityHeight;
+    int commandHeight;
     bool sideBySide;
 };
 
+// The boxes keep their heights in the page's unit u = H / 60 where their rows
+// fit; a box too low for its rows, or whose title is higher than 2u, grows.
 const LayoutCase kLayoutCases[] = {
-    {514, 600, 110, false}, {515, 600, 110, true}, {516, 600, 70, true}, {300, 480, 88, false},
+    {514, 600, {}, 115, 90, false},      // the fourth radio ends 5 px below 11u
+    {515, 600, {}, 110, 90, true},       // two a row, the second radio cut to the box
+    {516, 600, {}, 70, 90, true},
+    {300, 480, {}, 111, 74, false},      // u = 8: the buttons' second row needs 3u + 50
+    {300, 660, {}, 121, 99, false},      // u = 11: everything fits as the template says
+    {305, 584, {21, 3}, 119, 83, false}, // the page in a 1280 x 800 frame, a 21 px title
+    {700, 480, {21, 3}, 69, 82, true},
 };
 
 TEST(ControlPageLayoutTest, SwitchPointAndRows)
 {
     for (const auto& c : kLayoutCases) {
-        const ControlPageLayout l = ComputeControlPageLayout(c.w, c.h);
+        const ControlPageLayout l = ComputeControlPageLayout(c.w, c.h, c.frame);
         const int u = c.h / 60;
-        EXPECT_EQ(l.rcAuthorityBox, (ClientRect{5, u, c.w - 5, u + c.authorityHeight})) << c.w;
-        EXPECT_EQ(l.rcRadio[0], (ClientRect{10, 3 * u, 260, 3 * u + 20}));
+        const int row = std::max(2 * u, c.frame.nTitle);  // first row below a box's top
+        const int radioRight = std::min(515, c.w - 10);
+        EXPECT_EQ(l.rcAuthorityBox, (ClientRect{5, u, c.w - 5, u + c.authorityHeight})) << c.w << "x" << c.h;
+        EXPECT_EQ(l.rcRadio[0], (ClientRect{10, u + row, 260, u + row + 20}));
         if (c.sideBySide) {
-            EXPECT_EQ(l.rcRadio[1], (ClientRect{265, 3 * u, 515, 3 * u + 20})) << c.w;
-            EXPECT_EQ(l.rcRadio[2], (ClientRect{10, 3 * u + 25, 260, 3 * u + 45}));
-            EXPECT_EQ(l.rcRadio[3], (ClientRect{265, 3 * u + 25, 515, 3 * u + 45}));
+            EXPECT_EQ(l.rcRadio[1], (ClientRect{265, u + row, radioRight, u + row + 20})) << c.w;
+            EXPECT_EQ(l.rcRadio[2], (ClientRect{10, u + row + 25, 260, u + row + 45}));
+            EXPECT_EQ(l.rcRadio[3], (ClientRect{265, u + row + 25, radioRight, u + row + 45}));
         } else {
-            EXPECT_EQ(l.rcRadio[1], (ClientRect{10, 3 * u + 25, 260, 3 * u + 45})) << c.w;
-            EXPECT_EQ(l.rcRadio[3], (ClientRect{10, 3 * u + 75, 260, 3 * u + 95}));
+            EXPECT_EQ(l.rcRadio[1], (ClientRect{10, u + row + 25, 260, u + row + 45})) << c.w;
+            EXPECT_EQ(l.rcRadio[3], (ClientRect{10, u + row + 75, 260, u + row + 95}));
         }
         const int fTop = l.rcAuthorityBox.bottom + 2 * u;
-        EXPECT_EQ(l.rcFrequencyBox, (ClientRect{5, fTop, c.w - 5, fTop + 5 * u}));
-        EXPECT_EQ(l.rcFreqEdit, (ClientRect{10, fTop + 2 * u, 90, fTop + 2 * u + 20}));
-        EXPECT_EQ(l.rcFreqUnit, (ClientRect{95, fTop + 2 * u, 115, fTop + 2 * u + 20}));
-        EXPECT_EQ(l.rcFreqSlider, (ClientRect{120, fTop + 2 * u, c.w - 10, fTop + 2 * u + 20}));
+        EXPECT_EQ(l.rcFrequencyBox, (ClientRect{5, fTop, c.w - 5, fTop + std::max(5 * u, row + 20 + c.frame.nBottom)}));
+        EXPECT_EQ(l.rcFreqEdit, (ClientRect{10, fTop + row, 90, fTop + row + 20}));
+        EXPECT_EQ(l.rcFreqUnit, (ClientRect{95, fTop + row, 115, fTop + row + 20}));
+        EXPECT_EQ(l.rcFreqSlider, (ClientRect{120, fTop + row, c.w - 10, fTop + row + 20}));
         EXPECT_EQ(l.rcAnalogBox.top, l.rcFrequencyBox.bottom + 2 * u);
         const ClientRect& cmd = l.rcCommandBox;
         EXPECT_EQ(cmd.top, l.rcAnalogBox.bottom + 2 * u);
-        EXPECT_EQ(cmd.Height(), 9 * u);
+        EXPECT_EQ(cmd.Height(), c.commandHeight) << c.w << "x" << c.h;
         const int bw = (c.w - 10 - 20) / 3;
-        EXPECT_EQ(l.rcButton[0], (ClientRect{10, cmd.top + 2 * u, 10 + bw, cmd.top + 2 * u + 25}));
+        EXPECT_EQ(l.rcButton[0], (ClientRect{10, cmd.top + row, 10 + bw, cmd.top + row + 25}));
         EXPECT_EQ(l.rcButton[1].left, 15 + bw);
         EXPECT_EQ(l.rcButton[2].right, c.w - 10);
-        EXPECT_EQ(l.rcButton[3].top, cmd.top + 3 * u + 25);
+        EXPECT_EQ(l.rcButton[3].top, cmd.top + row + u + 25);
         EXPECT_EQ(l.rcButton[5].right, c.w - 10);
         const ClientRect& dly = l.rcDelayBox;
         EXPECT_EQ(dly.top, cmd.bottom + 2 * u);
-        EXPECT_EQ(dly.Height(), 8 * u);
-        EXPECT_EQ(l.rcStopCheck, (ClientRect{10, dly.top + 2 * u, 140, dly.top + 2 * u + 20}));
-        EXPECT_EQ(l.rcStopEdit, (ClientRect{145, dly.top + 2 * u, 220, dly.top + 2 * u + 20}));
-        EXPECT_EQ(l.rcRunCheck.top, dly.top + 3 * u + 20);
+        EXPECT_EQ(dly.Height(), std::max(8 * u, row + 40 + u + c.frame.nBottom));
+        EXPECT_EQ(l.rcStopCheck, (ClientRect{10, dly.top + row, 140, dly.top + row + 20}));
+        EXPECT_EQ(l.rcStopEdit, (ClientRect{145, dly.top + row, 220, dly.top + row + 20}));
+        EXPECT_EQ(l.rcRunCheck.top, dly.top + row + u + 20);
+        // Every row inside its box's frame.
+        EXPECT_LE(l.rcRadio[3].bottom + c.frame.nBottom, l.rcAuthorityBox.bottom);
+        EXPECT_LE(l.rcButton[5].bottom + c.frame.nBottom, cmd.bottom);
+        EXPECT_LE(l.rcRunEdit.bottom + c.frame.nBottom, dly.bottom);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "Artifacts.h"
+#include "LayoutFit.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MessageBoxes.h"
 #include "controls/ui/FloatEdit.h"
@@ -49,6 +50,8 @@ private slots:
     void textsAndColours();
     void grabsAroundTheSwitchPoint_data();
     void grabsAroundTheSwitchPoint();
+    void boxesHoldTheirControls_data();
+    void boxesHoldTheirControls();
     void enterCommitsAReference();
     void leavingCommitsAndABoxTakingTheFocusDoesNot();
     void refusedFrequencyIsRestored();
@@ -157,10 +160,63 @@ void ControlPageTest::grabsAroundTheSwitchPoint()
     QTRY_VERIFY(m_page->GetButton(PageCommand::Stop)->isEnabled());
     const QRect r0 = m_page->GetRadio(0)->geometry();
     const QRect r1 = m_page->GetRadio(1)->geometry();
-    QCOMPARE(r0, QRect(10, 30, 250, 20));
+    // The first radio below the box's title of 21 px, 1 px lower than 2u; the
+    // box as high as 7u where its two rows fit, and grown from 11u to hold the
+    // fourth radio where they are three or four.
+    QCOMPARE(r0, QRect(10, 31, 250, 20));
     QCOMPARE(r1.top() == r0.top(), sideBySide);
-    QCOMPARE(m_page->GetGroupBox(0)->height(), w - 15 > 500 ? 70 : 110);
+    QCOMPARE(m_page->GetGroupBox(0)->height(), w - 15 > 500 ? 70 : sideBySide ? 110 : 119);
     QVERIFY(m_page->grab().save(ArtifactPath(QStringLiteral("control_page_%1.png").arg(w))));
+}
+
+void ControlPageTest::boxesHoldTheirControls_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    // The sizes the tab host gives the page in a frame of 1150 x 801, 1200 x 800,
+    // 1280 x 800 and 1400 x 900, the page tests' own sizes, and both sides of
+    // the switch to two radios a row.
+    QTest::newRow("266x585") << 266 << 585;
+    QTest::newRow("281x584") << 281 << 584;
+    QTest::newRow("305x584") << 305 << 584;
+    QTest::newRow("341x659") << 341 << 659;
+    QTest::newRow("300x600") << 300 << 600;
+    QTest::newRow("420x600") << 420 << 600;
+    QTest::newRow("514x600") << 514 << 600;
+    QTest::newRow("515x600") << 515 << 600;
+    QTest::newRow("516x600") << 516 << 600;
+    QTest::newRow("700x480") << 700 << 480;
+}
+
+void ControlPageTest::boxesHoldTheirControls()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    m_page->resize(w, h);
+    QTRY_COMPARE(m_page->size(), QSize(w, h));
+    auto* page = m_page.get();
+    const QList<QList<QWidget*>> boxed = {
+        {page->GetRadio(0), page->GetRadio(1), page->GetRadio(2), page->GetRadio(3)},
+        {page->GetFrequencyEdit(), page->GetFrequencySlider()},
+        {page->GetAnalogEdit(), page->GetAnalogSlider()},
+        {page->GetButton(PageCommand::Fwd), page->GetButton(PageCommand::Rev), page->GetButton(PageCommand::Stop),
+         page->GetButton(PageCommand::FrStop), page->GetButton(PageCommand::EmStop),
+         page->GetButton(PageCommand::Reset)},
+        {page->GetStopDelayCheck(), page->GetStopDelayEdit(), page->GetRunDelayCheck(), page->GetRunDelayEdit()},
+    };
+    QStringList outside;
+    for (int box = 0; box < boxed.size(); ++box) {
+        for (QWidget* control : boxed[box]) {
+            const QString out = OutsideBox(*control, *page->GetGroupBox(box));
+            if (!out.isEmpty()) outside << out;
+        }
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join("; ")));
+    // Every radio shows its whole text.
+    for (int lock = 0; lock < 4; ++lock) {
+        QRadioButton* radio = page->GetRadio(lock);
+        QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(radio->text()));
+    }
 }
 
 void ControlPageTest::enterCommitsAReference()

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "Artifacts.h"
+#include "LayoutFit.h"
 #include "app/MainFrameState.h"
 #include "link/InfoList.h"
 #include "link/MasterHost.h"
@@ -131,19 +132,39 @@ void InfoPageTest::layoutFollowsTheSize_data()
 {
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
-    QTest::newRow("260x560") << 260 << 560;
-    QTest::newRow("401x300") << 401 << 300;
-    QTest::newRow("80x90") << 80 << 90;
+    QTest::addColumn<bool>("twoLines");  // the prompt's two lines fit its 40 px
+    QTest::newRow("401x300") << 401 << 300 << true;
+    QTest::newRow("260x560") << 260 << 560 << false;
+    // The sizes the tab host gives the page in a frame of 1150 x 801,
+    // 1280 x 800 and 1400 x 900.
+    QTest::newRow("195x585") << 195 << 585 << false;
+    QTest::newRow("228x584") << 228 << 584 << false;
+    QTest::newRow("258x659") << 258 << 659 << false;
+    QTest::newRow("80x90") << 80 << 90 << false;
 }
 
 void InfoPageTest::layoutFollowsTheSize()
 {
     QFETCH(int, w);
     QFETCH(int, h);
+    QFETCH(bool, twoLines);
     m_page->resize(w, h);
     QTRY_COMPARE(m_page->size(), QSize(w, h));
-    QCOMPARE(m_page->GetPrompt()->geometry(), QRect(0, 10, w, 40));
-    QCOMPARE(m_page->GetInfoList()->geometry(), QRect(0, 58, w, h - 60));
+    // The prompt shows its every word, from 10 px below the top over the
+    // whole width; 40 px high where its two lines fit, else as high as it needs.
+    const QLabel* prompt = m_page->GetPrompt();
+    const QString out = LabelTextOutside(*prompt);
+    QVERIFY2(out.isEmpty(), qPrintable(out));
+    QCOMPARE(prompt->geometry().topLeft(), QPoint(0, 10));
+    QCOMPARE(prompt->width(), w);
+    if (twoLines)
+        QCOMPARE(prompt->height(), 40);
+    else
+        QVERIFY(prompt->height() > 40);
+    // The list 8 px below the prompt, down to 2 px above the bottom; the two
+    // columns share the width less 5 px.
+    const int top = prompt->geometry().bottom() + 1 + 8;
+    QCOMPARE(m_page->GetInfoList()->geometry(), QRect(0, top, w, std::max(h - 2 - top, 0)));
     const int col = static_cast<int>((w - 5) * 0.5);
     QCOMPARE(m_page->GetInfoList()->columnWidth(0), col);
     QCOMPARE(m_page->GetInfoList()->columnWidth(1), col);

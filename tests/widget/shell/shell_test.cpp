@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +40,7 @@
 #include "views/ui/Tab2.h"
 
 #include "Artifacts.h"
+#include "LayoutFit.h"
 namespace fs = std::filesystem;
 
 namespace {
@@ -93,6 +96,8 @@ private slots:
     void splitterSizes_data();
     void splitterSizes();
     void expandedLayoutFollowsTheDisplayCommands();
+    void pagesHoldTheirContents_data();
+    void pagesHoldTheirContents();
     void menusShortcutsPromptsAndToolbar();
     void ctrlSSavesAndNeverStops();
     void runAndStopUnderEachAuthority_data();
@@ -269,6 +274,52 @@ void ShellTest::expandedLayoutFollowsTheDisplayCommands()
     Frame()->resize(1150, 801);
     QTRY_COMPARE(Frame()->width(), 1150);
     QCOMPARE(inner->sizes(), (QList<int>{170, 940, 40 - bars}));
+}
+
+void ShellTest::pagesHoldTheirContents_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    // The frame sizes the tests use with a page shown, and a common laptop screen.
+    QTest::newRow("1150x801") << 1150 << 801;
+    QTest::newRow("1200x800") << 1200 << 800;
+    QTest::newRow("1280x800") << 1280 << 800;
+    QTest::newRow("1400x900") << 1400 << 900;
+}
+
+void ShellTest::pagesHoldTheirContents()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    CMainFrame* f = Frame();
+    auto* host = qobject_cast<CManageView*>(f->GetViews().pManageView);
+    QVERIFY(host != nullptr);
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+    QStringList outside;
+
+    // The information page: its prompt whole, above the list.
+    f->GetMenuAction(ID_VIEW_INFORMATION)->trigger();
+    ResizeNormal(width, height);
+    CTab1* info = host->GetInfoPage();
+    QVERIFY(info->isVisible());
+    QVERIFY(info->grab().save(ArtifactPath("frame_info_page_" + size + ".png")));
+    const QString prompt = LabelTextOutside(*info->GetPrompt());
+    if (!prompt.isEmpty())
+        outside << QStringLiteral("information page %1x%2: ").arg(info->width()).arg(info->height()) + prompt;
+    QVERIFY(info->GetPrompt()->geometry().bottom() < info->GetInfoList()->geometry().top());
+
+    // The control page: the four radios inside the "Control authority" box.
+    f->GetMenuAction(ID_VIEW_CONTROL)->trigger();
+    ResizeNormal(width, height);
+    CTab2* control = host->GetControlPage();
+    QVERIFY(control->isVisible());
+    QVERIFY(control->grab().save(ArtifactPath("frame_control_page_" + size + ".png")));
+    for (int lock = 0; lock < 4; ++lock) {
+        const QString out = OutsideBox(*control->GetRadio(lock), *control->GetGroupBox(0));
+        if (!out.isEmpty())
+            outside << QStringLiteral("control page %1x%2: ").arg(control->width()).arg(control->height()) + out;
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join("; ")));
 }
 
 void ShellTest::menusShortcutsPromptsAndToolbar()
