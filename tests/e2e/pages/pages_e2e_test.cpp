@@ -215,6 +215,7 @@ void PagesE2E::frequenciesAbove327HzShowAndRecordUnsigned()
     QCOMPARE(m_sim.Command("set 1 0x3214 40000"), std::string("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(InfoCell(13), QStringLiteral("400.00Hz"), 3000);
     QCOMPARE(InfoCell(12), QStringLiteral("400.00Hz"));
+    QVERIFY(m_frame->grab().save(ArtifactPath("pages_info_400hz.png")));
     // Stamp, output frequency, current, voltage, setting frequency.
     const QRegularExpression line("^ \\S+ \\S+, 400\\.00, [^,]+, [^,]+, 400\\.00, ");
     QTRY_VERIFY2_WITH_TIMEOUT(!Lines(ReadFile(path)).filter(line).isEmpty(), qPrintable(ReadFile(path).c_str()), 5000);
