@@ -64,16 +64,18 @@ bool CStandInfo::IsRunning() const { return (m_nStatus[0] & SW_RUNNING) != 0; }
 bool CStandInfo::IsStatusBit1() const { return (m_nStatus[0] & SW_BIT1) != 0; }
 bool CStandInfo::IsFault() const { return (m_nStatus[0] & SW_FAULT) != 0; }
 bool CStandInfo::IsForward() const { return (m_nStatus[0] & SW_FORWARD) != 0; }
-int CStandInfo::GetOutFrequency() const { return m_nStatus[1]; }
+int CStandInfo::GetOutFrequency() const { return MonitorWord(1); }
 int CStandInfo::GetStatusReg2() const { return m_nStatus[2]; }
 int CStandInfo::GetStatusReg3() const { return m_nStatus[3]; }
-int CStandInfo::GetSetFrequency() const { return m_nStatus[4]; }
-int CStandInfo::GetOutCurrent() const { return m_nStatus[5]; }
+int CStandInfo::GetSetFrequency() const { return MonitorWord(4); }
+int CStandInfo::GetOutCurrent() const { return MonitorWord(5); }
 int CStandInfo::GetStatusReg6() const { return m_nStatus[6]; }
-int CStandInfo::GetOutVoltage() const { return m_nStatus[7]; }
-int CStandInfo::GetBusVoltage() const { return m_nStatus[8]; }
+int CStandInfo::GetOutVoltage() const { return MonitorWord(7); }
+int CStandInfo::GetBusVoltage() const { return MonitorWord(8); }
 int CStandInfo::GetFaultCode() const { return m_nStatus[9]; }
 int CStandInfo::GetAlarmWord() const { return m_nStatus[10]; }
+// The magnitudes are unsigned words, held sign-extended like every reply word.
+int CStandInfo::MonitorWord(int entry) const { return m_nStatus[entry] & 0xFFFF; }
 
 // Rated power, version and identity word are unsigned words, held sign-extended.
 int CStandInfo::GetRatedPower() const { return m_nIdent[3] & 0xFFFF; }

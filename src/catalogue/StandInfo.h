@@ -137,18 +137,25 @@ public:
     std::uint8_t m_nLastRunning = RUN_NOT_SEEN;
 
     // ---- status and identification (raw values; callers scale) ----------------------
+    // The five monitored magnitudes (output and setting frequency, output
+    // current, output voltage, bus voltage) are unsigned words, 0 to 65535,
+    // although m_nStatus holds them sign-extended: a drive at 400.00 Hz sends
+    // 40000, held as -25536, and GetOutFrequency gives 40000. Every view, the
+    // CSV record and the wave page read them through these accessors. The
+    // status word, the fault code, the alarm word and the uninterpreted
+    // entries come as stored.
     bool IsRunning() const;
     bool IsStatusBit1() const;
     bool IsFault() const;
     bool IsForward() const;
-    int GetOutFrequency() const;  // 0.01 Hz
+    int GetOutFrequency() const;  // 0.01 Hz, 0 to 65535
     int GetStatusReg2() const;
     int GetStatusReg3() const;
-    int GetSetFrequency() const;  // 0.01 Hz
-    int GetOutCurrent() const;    // 0.1 A
+    int GetSetFrequency() const;  // 0.01 Hz, 0 to 65535
+    int GetOutCurrent() const;    // 0.1 A, 0 to 65535
     int GetStatusReg6() const;
-    int GetOutVoltage() const;  // 0.1 V
-    int GetBusVoltage() const;  // 0.1 V
+    int GetOutVoltage() const;  // 0.1 V, 0 to 65535
+    int GetBusVoltage() const;  // 0.1 V, 0 to 65535
     int GetFaultCode() const;
     int GetAlarmWord() const;
     int GetRatedPower() const;  // 0.1 kW, 0 to 65535
@@ -221,6 +228,8 @@ public:
     std::string GetAlarmName() const;
 
 private:
+    // Monitor block entry `entry` (0 to 10) read as an unsigned word, 0 to 65535.
+    int MonitorWord(int entry) const;
     // Flat index of a parameter of the drive's set; false outside it (or without a set).
     bool FlatIndexOf(int group, int index, int& flat) const;
     // Minimum and maximum raw limits of a parameter; fixedAs16 reduces fixed limits

@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "Artifacts.h"
+#include "E2ESupport.h"
 #include "SimProcess.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/StaticSplitter.h"
@@ -47,6 +49,7 @@ private slots:
     void cleanupTestCase();
     void tabHostExpandsAndCollapses();
     void informationPageShowsTheCurrentDrive();
+    void frequenciesAbove327HzShowAndRecordUnsigned();
     void controlPageUnderEachAuthority_data();
     void controlPageUnderEachAuthority();
     void aDelayedRunCountsDownAndFires();
@@ -191,6 +194,36 @@ void PagesE2E::informationPageShowsTheCurrentDrive()
     QCOMPARE(m_sim.Command("release 3"), std::string("ok"));
     QVERIFY(m_frame->grab().save(ArtifactPath("pages_info_qm250.png")));
     m_frame->m_nCurInverter = 0;
+}
+
+// A drive turning at 400.00 Hz reports the word 40000, which the record holds
+// sign-extended: the information page and the CSV record still read 400.00.
+void PagesE2E::frequenciesAbove327HzShowAndRecordUnsigned()
+{
+    if (Host()->GetState().m_bCollapsed || !Host()->GetInfoPage()->isVisible()) ClickTab(0);
+    m_frame->m_nCurInverter = 0;  // QM25, address 1
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("qm25.csv");
+    CStandInfo& d = *m_frame->m_pInverter[0];
+    d.m_Setting.m_strRecordFile = path.toStdString();
+    d.m_Setting.m_bSaveRecord = 1;
+    const int interval = m_frame->m_nFileInterval;
+    m_frame->m_nFileInterval = 1;
+
+    QCOMPARE(m_sim.Command("set 1 0x3211 40000"), std::string("ok"));
+    QCOMPARE(m_sim.Command("set 1 0x3214 40000"), std::string("ok"));
+    QTRY_COMPARE_WITH_TIMEOUT(InfoCell(13), QStringLiteral("400.00Hz"), 3000);
+    QCOMPARE(InfoCell(12), QStringLiteral("400.00Hz"));
+    QVERIFY(m_frame->grab().save(ArtifactPath("pages_info_400hz.png")));
+    // Stamp, output frequency, current, voltage, setting frequency.
+    const QRegularExpression line("^ \\S+ \\S+, 400\\.00, [^,]+, [^,]+, 400\\.00, ");
+    QTRY_VERIFY2_WITH_TIMEOUT(!Lines(ReadFile(path)).filter(line).isEmpty(), qPrintable(ReadFile(path).c_str()), 5000);
+
+    d.m_Setting.m_bSaveRecord = 0;
+    m_frame->m_nFileInterval = interval;
+    QCOMPARE(m_sim.Command("release 1"), std::string("ok"));
+    QTRY_COMPARE_WITH_TIMEOUT(InfoCell(13), QStringLiteral("0.00Hz"), 3000);
 }
 
 void PagesE2E::controlPageUnderEachAuthority_data()

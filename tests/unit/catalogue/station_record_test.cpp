@@ -122,8 +122,8 @@ TEST(StationRecord, StatusBitsAndMonitorEntries) {
         EXPECT_EQ(r.IsForward(), c.forward) << c.word;
     }
     for (int i = 1; i <= 10; ++i) r.m_nStatus[i] = 100 + i;
-    r.m_nStatus[1] = -1;  // mirrors keep the sign-extended form
-    EXPECT_EQ(r.GetOutFrequency(), -1);
+    r.m_nStatus[1] = -1;  // 0xFFFF as the mirror holds it; the frequency is the unsigned word
+    EXPECT_EQ(r.GetOutFrequency(), 65535);
     EXPECT_EQ(r.GetStatusReg2(), 102);
     EXPECT_EQ(r.GetStatusReg3(), 103);
     EXPECT_EQ(r.GetSetFrequency(), 104);

@@ -76,7 +76,7 @@ void FillQM25(CStandInfo& d)
     d.m_nStatus[4] = 5000;
     d.m_nStatus[1] = 4999;
     d.m_nStatus[7] = 3800;
-    d.m_nStatus[5] = -12;
+    d.m_nStatus[5] = -12;  // 0xFFF4 as the mirror holds it: an unsigned 6552.4 A
     d.m_Setting.m_nRunCountdown = 120;
     d.m_Setting.m_nStopCountdown = -1;
 }
@@ -92,7 +92,7 @@ TEST(InfoList, RowsOfTheCurrentDrive)
     FillQM25(frame.m_Inverter[1]);
     const std::vector<std::string> expected = {
         "QM25", "7.5KW", "400V", "1.03", "", "pump", "Modbus RTU", "247", "COM3", "19200",
-        "", "normal standby", "50.00Hz", "49.99Hz", "380.0V", "-1.2A", "", "120second", "shut", "no"};
+        "", "normal standby", "50.00Hz", "49.99Hz", "380.0V", "6552.4A", "", "120second", "shut", "no"};
     const InfoRowTexts rows = ComputeInfoRows(frame);
     for (int row = 0; row < kInfoRows; ++row)
         EXPECT_EQ(rows[static_cast<size_t>(row)], expected[static_cast<size_t>(row)]) << row;

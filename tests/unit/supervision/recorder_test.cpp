@@ -174,10 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"qm25", kQM25, 5000, 123, 3800, 5000, 18, 36, 452,
                  "50.00, 12.3, 380.0, 50.00, 45.2, normal standby"},
+        // Monitor words are unsigned (-5 is the word 65531, -2500 the word
+        // 63036); the temperature is a signed parameter.
         LineCase{"qm250", kQM250, 1, -5, 0, 12345, 15, 21, -31,
-                 "0.01, -0.5, 0.0, 123.45, -3.1, normal standby"},
+                 "0.01, 6553.1, 0.0, 123.45, -3.1, normal standby"},
         LineCase{"qm150", kQM150, -2500, 7, 2205, 0, 13, 19, 600,
-                 "-25.00, 0.7, 220.5, 0.00, 60.0, normal standby"},
+                 "630.36, 0.7, 220.5, 0.00, 60.0, normal standby"},
         // A series without a parameter set has no temperature to show.
         LineCase{"qm35", kQM35, 100, 10, 10, 100, -1, 0, 0, "1.00, 1.0, 1.0, 1.00, , normal standby"}),
     [](const auto& p) { return std::string(p.param.name); });
