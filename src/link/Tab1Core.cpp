@@ -41,6 +41,13 @@ std::string Tab1Core::SettingsText(const CommSetting& set)
     return set.strBaud + "," + set.strParity + "," + set.strDataBits + "," + set.strStopBits;
 }
 
+std::string Tab1Core::PortRetryLine(const std::string& reason)
+{
+    if (reason.empty())
+        return kPortRetryText + 1;  // the sentence alone, without its leading blank
+    return reason + (reason.back() == '.' ? "" : ".") + kPortRetryText;
+}
+
 void Tab1Core::OpenPort()
 {
     const std::string strSettings = SettingsText(m_CommSet);

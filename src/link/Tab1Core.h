@@ -243,6 +243,10 @@ public:
     static constexpr int kTickMs = 50;
     // Follows the reason when the port was lost or could not be opened.
     static constexpr const char* kPortRetryText = " The program tries again every 2 seconds.";
+    // The reason a port was lost or could not be opened, ended with a full
+    // stop unless it has one, then kPortRetryText (the sentence alone when
+    // there is no reason).
+    static std::string PortRetryLine(const std::string& reason);
     // Ticks a frame may be held before it ends as a time-out unsent.
     static constexpr int kHoldLimitTicks = 20;
 

@@ -888,7 +888,7 @@ void Tab1Core::ReportPortFailure(const std::string& text)
     if (m_bQuietOpen == 1 && m_bPortReported == 1)
         return;  // the master's own retry: told once already
     m_bPortReported = 1;
-    const std::string line = text + kPortRetryText;
+    const std::string line = PortRetryLine(text);
     Notify(line);
     Log(line);
 }
