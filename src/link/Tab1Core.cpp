@@ -41,6 +41,18 @@ std::string Tab1Core::SettingsText(const CommSetting& set)
     return set.strBaud + "," + set.strParity + "," + set.strDataBits + "," + set.strStopBits;
 }
 
+bool Tab1Core::TakeSettingsText(const std::string& text, CommSetting& set)
+{
+    SerialSettings s;
+    if (!ParseSerialSettings(text, s))
+        return false;
+    set.strBaud = IntText(s.nBaud);
+    set.strParity = std::string(1, s.cParity);
+    set.strDataBits = IntText(s.nDataBits);
+    set.strStopBits = IntText(s.nStopBits);
+    return true;
+}
+
 std::string Tab1Core::PortRetryLine(const std::string& reason)
 {
     if (reason.empty())
@@ -73,6 +85,7 @@ void Tab1Core::OpenPort()
     m_comm.SetRThreshold(0);
     if (!m_comm.SetSettings(strSettings)) {
         Notify(m_comm.GetLastError());
+        KeepPortSettings();
         return;
     }
     if (m_opened)
