@@ -43,6 +43,17 @@ CTab1* InfoPage(CMainFrame& frame)
     return manage != nullptr ? manage->GetInfoPage() : nullptr;
 }
 
+// Shows the main window and waits for its master's port to open; the
+// information page, or null when the port did not open within 5 s.
+CTab1* ShowWithPortOpen(CMainFrame& frame)
+{
+    frame.show();
+    CTab1* info = InfoPage(frame);
+    if (info == nullptr || !QTest::qWaitFor([&] { return frame.m_bPortOK == 1; }, 5000))
+        return nullptr;
+    return info;
+}
+
 // Types the monitor read of a drive, appends the CRC and sends it; the
 // reply's bytes.
 Bytes ExchangeMonitorRead(CComTest& dlg, int address = 1)
@@ -128,10 +139,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
 
         bool bChecked = false;
         WhenModal<CComTest>([&](CComTest* dlg) {
@@ -162,10 +171,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
         info->Core().m_bDownloading = 1;  // a download runs
 
         // No: the terminal does not open and the master keeps its port.
@@ -208,10 +215,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
 
         // A new baud rate: written, the port reopened with it, the panes show it.
         WhenModal<CComPort>([&](CComPort* dlg) {
@@ -261,10 +266,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
         QVERIFY(frame.AddInverter("pump"));  // the page shows the port with a current drive
         frame.m_pInverter[0]->m_nAddress = 1;
         frame.m_pInverter[0]->m_nIdent[5] = 0x1101;

@@ -192,17 +192,6 @@ TEST_F(InfoSinkTest, OnlyChangedCellsAreWrittenAndBlankRowsNever)
     EXPECT_EQ(w.at(9), "115200");
 }
 
-CommSetting Settings(int nPort, const char* baud, const char* parity, const char* dataBits, const char* stopBits)
-{
-    CommSetting s;
-    s.nPort = nPort;
-    s.strBaud = baud;
-    s.strParity = parity;
-    s.strDataBits = dataBits;
-    s.strStopBits = stopBits;
-    return s;
-}
-
 // A port that refuses the settings asked for runs on with the ones it had:
 // the frame's settings take those (its port stays the one opened), the
 // information list shows them and the window is told. The cases run in
@@ -211,15 +200,15 @@ TEST_F(InfoSinkTest, RefusedSettingsGiveWayToTheOnesThePortKeeps)
 {
     struct Case {
         const char* name;
-        CommSetting asked;
+        CommSetting asked;  // port index, data bits, stop bits, baud, parity
         const char* inForce;  // the port's and then the frame's settings
         const char* baudRow;
         int nTold;  // the window told of kept settings, so far
     };
     const Case cases[] = {
-        {"parity the device cannot do", Settings(2, "19200", "E", "8", "1"), "9600,N,8,1", "9600", 1},
-        {"settings it takes", Settings(1, "19200", "O", "7", "2"), "19200,O,7,2", "19200", 1},
-        {"refused again: it keeps the last it took", Settings(1, "9600", "E", "8", "1"), "19200,O,7,2", "19200", 2},
+        {"parity the device cannot do", {2, "8", "1", "19200", "E"}, "9600,N,8,1", "9600", 1},
+        {"settings it takes", {1, "7", "2", "19200", "O"}, "19200,O,7,2", "19200", 1},
+        {"refused again: it keeps the last it took", {1, "8", "1", "9600", "E"}, "19200,O,7,2", "19200", 2},
     };
     serial.cRefuseParity = 'E';
     ASSERT_TRUE(host.frame.AddInverter("fan"));
@@ -243,7 +232,7 @@ TEST_F(InfoSinkTest, RefusedSettingsGiveWayToTheOnesThePortKeeps)
 TEST_F(InfoSinkTest, SettingsKeptBeforeThereIsAHostReachTheFrameLater)
 {
     serial.cRefuseParity = 'E';
-    host.frame.m_CommSet = Settings(0, "19200", "E", "8", "1");
+    host.frame.m_CommSet = CommSetting{0, "8", "1", "19200", "E"};
     core.SetHost(nullptr);
     core.OpenPort();
     EXPECT_EQ(host.frame.m_CommSet.strParity, "E");
