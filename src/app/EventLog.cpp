@@ -52,7 +52,7 @@ EventLog::EventLog(IEventLogHost& host, std::string& strLogFile)
 
 std::string EventLog::FormatLine(const std::tm& time, const std::string& strText)
 {
-    return FormatTime(time, "%Y-%m-%d  %I:%M:%S") + "    " + strText;
+    return FormatTime(time, kStampFormat) + "    " + strText;
 }
 
 std::string EventLog::FileErrorText(const std::string& strPath, const std::string& strReason)

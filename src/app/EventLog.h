@@ -49,7 +49,10 @@ public:
     const std::deque<std::string>& GetRows() const { return m_rows; }
     const std::string& GetLogFile() const { return m_strLogFile; }
 
-    // "%Y-%m-%d  %I:%M:%S", four blanks, the text.
+    // The stamp of a line: date, two blanks, the time on the 24-hour clock
+    // (the list view's rows and the CSV files stamp the same way).
+    static constexpr const char* kStampFormat = "%Y-%m-%d  %H:%M:%S";
+    // kStampFormat, four blanks, the text.
     static std::string FormatLine(const std::tm& time, const std::string& strText);
     // Text of the file error reported for path and the system's reason.
     static std::string FileErrorText(const std::string& strPath, const std::string& strReason);

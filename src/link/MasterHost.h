@@ -39,4 +39,8 @@ public:
     virtual void OnDriveSilent(CStandInfo& drive) = 0;
     // A monitor-block reply of this drive was stored in its record.
     virtual void OnMonitorRead(CStandInfo& /*drive*/) {}
+    // The port refused the serial settings the master opened it with and
+    // runs on with the ones it had; the master has put those into
+    // Frame().m_CommSet. The window shows them where it shows the settings.
+    virtual void OnCommSettingsKept() {}
 };

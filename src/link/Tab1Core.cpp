@@ -43,6 +43,25 @@ std::string Tab1Core::SettingsText(const CommSetting& set)
     return set.strBaud + "," + set.strParity + "," + set.strDataBits + "," + set.strStopBits;
 }
 
+bool Tab1Core::TakeSettingsText(const std::string& text, CommSetting& set)
+{
+    SerialSettings s;
+    if (!ParseSerialSettings(text, s))
+        return false;
+    set.strBaud = IntText(s.nBaud);
+    set.strParity = std::string(1, s.cParity);
+    set.strDataBits = IntText(s.nDataBits);
+    set.strStopBits = IntText(s.nStopBits);
+    return true;
+}
+
+std::string Tab1Core::PortRetryLine(const std::string& reason)
+{
+    if (reason.empty())
+        return kPortRetryText + 1;  // the sentence alone, without its leading blank
+    return reason + (reason.back() == '.' ? "" : ".") + kPortRetryText;
+}
+
 void Tab1Core::OpenPort()
 {
     const std::string strSettings = SettingsText(m_CommSet);
@@ -68,6 +87,7 @@ void Tab1Core::OpenPort()
     m_comm.SetRThreshold(0);
     if (!m_comm.SetSettings(strSettings)) {
         Notify(m_comm.GetLastError());
+        KeepPortSettings();
         return;
     }
     if (m_opened)

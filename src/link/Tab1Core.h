@@ -65,6 +65,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,7 @@ struct PortWatch {
     uint8_t m_bQuietOpen = 0;     // the open in progress is the master's own retry
     int m_nReopenTicks = 0;       // ticks since the last try
     std::vector<std::string> m_PendingLog;  // log lines told before there was a host
+    std::optional<CommSetting> m_KeptSettings;  // settings the port kept, not yet in the frame
     uint8_t m_bWriteFailLogged = 0;  // a failed write was logged since the port opened
     uint8_t m_bTerminalHold = 0;     // the serial test terminal holds the port
 };
@@ -280,6 +282,10 @@ public:
     static constexpr int kTickMs = 50;
     // Follows the reason when the port was lost or could not be opened.
     static constexpr const char* kPortRetryText = " The program tries again every 2 seconds.";
+    // The reason a port was lost or could not be opened, ended with a full
+    // stop unless it has one, then kPortRetryText (the sentence alone when
+    // there is no reason).
+    static std::string PortRetryLine(const std::string& reason);
     // Ticks a frame may be held before it ends as a time-out unsent.
     static constexpr int kHoldLimitTicks = 20;
     // Ticks the slave guard may keep a frame back before it ends the same way
@@ -300,7 +306,10 @@ public:
     // not be opened stays closed; the reason, followed by kPortRetryText, goes
     // to the notice callback and the event log every time (the master's own
     // retries every kReopenTicks ticks report it only once, see the port
-    // watch below).
+    // watch below). Settings the port refuses go to the notice callback, and
+    // the settings it keeps go back into the frame's serial settings (through
+    // the host, once there is one), so that nothing shows settings not in
+    // force.
     void OpenPort();
     // Closes the port if it is open.
     void ClosePort();
@@ -338,6 +347,10 @@ public:
     static int WireUs(int nLen, const SerialSettings& s);
     // The settings text for the control: baud, parity, data bits, stop bits.
     static std::string SettingsText(const CommSetting& set);
+    // The other way: the four settings of a text such as "9600,N,8,1" go
+    // into set, its port index kept; false, set untouched, when the text is
+    // not one.
+    static bool TakeSettingsText(const std::string& text, CommSetting& set);
 
     // The serial test terminal borrows the port. While it holds it the port
     // stays closed (the caller closes it with ClosePort first): no reopen
@@ -499,6 +512,12 @@ private:
     // has just opened the port again.
     bool SupervisePort();
     void ReportPortFailure(const std::string& text);
+    // The port refused the settings asked for: what it keeps goes to the
+    // frame (HandBackSettings).
+    void KeepPortSettings();
+    // Settings the port kept go into the frame's serial settings, once there
+    // is a host.
+    void HandBackSettings();
     void NotePortOpened();
     void Log(const std::string& text);
     void CheckParkedWaveRead(MainFrameState& f);

@@ -113,6 +113,7 @@ void Tab1Core::ScheduleRequests()
     for (const std::string& line : m_PendingLog)
         m_pHost->AddLog(line);
     m_PendingLog.clear();
+    HandBackSettings();
     // The tick that reopened the port serves nothing more, so that the
     // line saying the port is open comes before what the drives do next.
     if (bReopened)
@@ -909,9 +910,27 @@ void Tab1Core::ReportPortFailure(const std::string& text)
     if (m_bQuietOpen == 1 && m_bPortReported == 1)
         return;  // the master's own retry: told once already
     m_bPortReported = 1;
-    const std::string line = text + kPortRetryText;
+    const std::string line = PortRetryLine(text);
     Notify(line);
     Log(line);
+}
+
+void Tab1Core::KeepPortSettings()
+{
+    CommSetting kept = m_CommSet;
+    if (!TakeSettingsText(m_comm.GetSettings(), kept))
+        return;
+    m_KeptSettings = kept;
+    HandBackSettings();
+}
+
+void Tab1Core::HandBackSettings()
+{
+    if (!m_KeptSettings || m_pHost == nullptr)
+        return;
+    m_pHost->Frame().m_CommSet = *m_KeptSettings;
+    m_KeptSettings.reset();
+    m_pHost->OnCommSettingsKept();
 }
 
 void Tab1Core::NotePortOpened()

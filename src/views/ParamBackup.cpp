@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr int kWordMin = -32768;
 constexpr int kWordMax = 65535;
-// A good file is a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 bool IsBlank(char c)
 {
@@ -204,8 +202,12 @@ BackupCheck ImportBackupFile(CStandInfo& drive, const std::string& path)
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
-    if (ec || size > kMaxFileBytes || !in) {
+    if (ec || !in) {
         check.result = BackupResult::OpenFailed;
+        return check;
+    }
+    if (size > kBackupMaxFileBytes) {
+        check.result = BackupResult::TooLarge;
         return check;
     }
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -231,6 +233,7 @@ std::string BackupMessage(const BackupCheck& check, const std::string& path, int
     case BackupResult::Ok: return "";
     case BackupResult::NoParameterSet: return kBackupNoSetText;
     case BackupResult::OpenFailed: return "The file " + name + " can not be opened!";
+    case BackupResult::TooLarge: return "The file " + name + kBackupTooLargeText;
     case BackupResult::WriteFailed: return "Writing the file " + name + " failed!";
     case BackupResult::SeriesMismatch: return kBackupMismatchText;
     case BackupResult::BadValue:

@@ -16,6 +16,7 @@
 // message naming the file and the line or the count.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ inline constexpr const char* kBackupImportQuestion =
     "Starting the function is solo-located the communication port, if countinue?";
 inline constexpr const char* kBackupMismatchText = "Imported docufments are not mated with the inverter!";
 inline constexpr const char* kBackupNoSetText = "The inverter has no parameters to back up!";
+// Follows "The file <name>" when the file is far larger than any backup.
+inline constexpr const char* kBackupTooLargeText = " is too large to be a parameter backup!";
+
+// A good file is a few kilobytes; a larger one than this is not read at all.
+inline constexpr std::uintmax_t kBackupMaxFileBytes = 1 << 20;
 
 // Takes one line out of the byte window buf[0 .. len): the line's bytes go to
 // line without any CR; the result is the count of bytes used, the LF included
@@ -52,7 +58,8 @@ int CountUnreadValues(const CStandInfo& drive);
 enum class BackupResult {
     Ok,
     NoParameterSet,  // the drive's series has no parameter set
-    OpenFailed,      // the file could not be opened (or is not a small text file)
+    OpenFailed,      // the file could not be opened
+    TooLarge,        // the file is far larger than any backup (over kBackupMaxFileBytes)
     WriteFailed,     // the file could not be written in full
     SeriesMismatch,  // the first line is not the drive's series
     BadValue,        // a value line is not a whole number within -32768 .. 65535

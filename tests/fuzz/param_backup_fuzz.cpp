@@ -27,9 +27,6 @@
 
 namespace {
 
-// Larger files are not taken for backups at all (BackupResult::OpenFailed).
-constexpr size_t kMaxFileBytes = 1 << 20;
-
 constexpr std::array<uint16_t, 4> kIdentities = {0x1101, 0x1103, 0x1104, 0x1102};
 
 // Value lines the spelled files are made of.
@@ -168,8 +165,8 @@ void CheckImport(const std::string& bytes, uint16_t identity, const BackupCheck&
     const int total = std::min(drive.GetParamTotal(), CStandInfo::PARAM_VALUES);
     if (total <= 0) {
         FUZZ_CHECK(check.result == BackupResult::NoParameterSet);
-    } else if (bytes.size() > kMaxFileBytes) {
-        FUZZ_CHECK(check.result == BackupResult::OpenFailed);
+    } else if (bytes.size() > kBackupMaxFileBytes) {
+        FUZZ_CHECK(check.result == BackupResult::TooLarge);
     } else {
         FUZZ_CHECK(check.result == parsed.result && check.nLine == parsed.nLine);
     }
@@ -197,7 +194,7 @@ std::string Spell(const std::string& series, const uint8_t* data, size_t size)
 {
     std::string bytes = series + "\r\n";
     std::string last = "0";
-    for (size_t i = 0; i < size && bytes.size() <= kMaxFileBytes; ++i) {
+    for (size_t i = 0; i < size && bytes.size() <= kBackupMaxFileBytes; ++i) {
         if (data[i] & 0x80) {
             for (int n = data[i] & 0x7F; n > 0; --n)
                 bytes += last + "\r\n";

@@ -70,6 +70,19 @@ void WhenModal(std::function<void(T*)> check)
     poll->start(20);
 }
 
+// Whether a log line (a row with its stamp too) tells that the port with
+// this label ("COM1 (/dev/pts/3)") was lost: the system's error as one
+// sentence, then the retry.
+inline bool IsLostPortLine(const std::string& line, const std::string& portLabel)
+{
+    const std::string start = portLabel + " was lost and has been closed: ";
+    const std::string retry = ". The program tries again every 2 seconds.";
+    const std::size_t at = line.find(start);
+    return at != std::string::npos && line.size() > at + start.size() + retry.size() &&
+           line.compare(line.size() - retry.size(), retry.size(), retry) == 0 &&
+           line[line.size() - retry.size() - 1] != '.';
+}
+
 // The Modbus CRC over a whole frame, its own two bytes included: 0 when intact.
 inline unsigned FrameCrc(const std::vector<uint8_t>& frame)
 {

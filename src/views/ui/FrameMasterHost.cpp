@@ -45,3 +45,5 @@ void CFrameMasterHost::OnMonitorRead(CStandInfo& drive)
 {
     if (CFrameSupervision* sup = m_frame.GetSupervision()) sup->Core().OnMonitorRead(drive);
 }
+
+void CFrameMasterHost::OnCommSettingsKept() { m_frame.ShowCommSettings(); }

@@ -19,6 +19,8 @@ public:
     void OnDriveAsked(CStandInfo& drive) override;
     void OnDriveSilent(CStandInfo& drive) override;
     void OnMonitorRead(CStandInfo& drive) override;
+    // The status bar's port, parity and baud rate panes show them.
+    void OnCommSettingsKept() override;
 
 private:
     CMainFrame& m_frame;

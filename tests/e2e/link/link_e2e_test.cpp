@@ -286,7 +286,7 @@ private slots:
         QVERIFY(!comm.GetPortOpen());
         QCOMPARE(notices.size(), size_t(1));
         QCOMPARE(notices[0], "COM2 (" + path +
-                                ") could not be opened: No such file or directory The program tries again every 2 seconds.");
+                                ") could not be opened: No such file or directory. The program tries again every 2 seconds.");
     }
 
     void pagePostsTheNoticeOutsideItsConstruction()
@@ -302,7 +302,7 @@ private slots:
         QTRY_COMPARE(notice.count(), 1);
         QCOMPARE(notice.at(0).at(0).toString().toStdString(),
                  "COM1 (" + path +
-                     ") could not be opened: No such file or directory The program tries again every 2 seconds.");
+                     ") could not be opened: No such file or directory. The program tries again every 2 seconds.");
     }
 
     void pageOpensItsPortAndTicks()

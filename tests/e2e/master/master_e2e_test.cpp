@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "E2ESupport.h"
 #include "SimProcess.h"
 #include "link/PortMap.h"
 #include "link/Tab1Core.h"
@@ -341,13 +342,8 @@ private slots:
         QVERIFY(d.m_bParamsLoaded == 0);
 
         sim.Stop();
-        const std::string lostStart = "COM1 (" + sim.Path() + ") was lost and has been closed: ";
-        auto isLost = [&](const std::string& line) {
-            return line.rfind(lostStart, 0) == 0 &&
-                   line.size() > lostStart.size() + std::strlen(Tab1Core::kPortRetryText) &&
-                   line.compare(line.size() - std::strlen(Tab1Core::kPortRetryText), std::string::npos,
-                                Tab1Core::kPortRetryText) == 0;
-        };
+        const std::string label = "COM1 (" + sim.Path() + ")";
+        auto isLost = [&](const std::string& line) { return line.rfind(label, 0) == 0 && IsLostPortLine(line, label); };
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(host.logs.begin(), host.logs.end(), isLost), 2000);
         QTest::qWait(2500);  // at least one quiet try while the device is away
         QVERIFY(!page.Comm().GetPortOpen());

@@ -9,17 +9,20 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
+#include "Artifacts.h"
 #include "E2ESupport.h"
 #include "SimProcess.h"
 #include "app/ui/MainFrm.h"
 #include "app/ui/MassageOutput.h"
 #include "app/ui/MyStatusBar.h"
 #include "link/PortMap.h"
+#include "link/Tab1Core.h"
 #include "link/ui/ComPort.h"
 #include "link/ui/ComTest.h"
 #include "link/ui/Tab1.h"
@@ -38,6 +41,17 @@ CTab1* InfoPage(CMainFrame& frame)
 {
     auto* manage = qobject_cast<CManageView*>(frame.GetViews().pManageView);
     return manage != nullptr ? manage->GetInfoPage() : nullptr;
+}
+
+// Shows the main window and waits for its master's port to open; the
+// information page, or null when the port did not open within 5 s.
+CTab1* ShowWithPortOpen(CMainFrame& frame)
+{
+    frame.show();
+    CTab1* info = InfoPage(frame);
+    if (info == nullptr || !QTest::qWaitFor([&] { return frame.m_bPortOK == 1; }, 5000))
+        return nullptr;
+    return info;
 }
 
 // Types the monitor read of a drive, appends the CRC and sends it; the
@@ -125,10 +139,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
 
         bool bChecked = false;
         WhenModal<CComTest>([&](CComTest* dlg) {
@@ -159,10 +171,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
         info->Core().m_bDownloading = 1;  // a download runs
 
         // No: the terminal does not open and the master keeps its port.
@@ -205,10 +215,8 @@ private slots:
     {
         CKestravParts parts;
         CMainFrame frame(&parts);
-        frame.show();
-        CTab1* info = InfoPage(frame);
+        CTab1* info = ShowWithPortOpen(frame);
         QVERIFY(info != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(1), 5000);
 
         // A new baud rate: written, the port reopened with it, the panes show it.
         WhenModal<CComPort>([&](CComPort* dlg) {
@@ -249,6 +257,61 @@ private slots:
         QTest::qWait(150);
         QVERIFY(info->Comm().GetPortOpen());
         QCOMPARE(info->Comm().GetSettings(), std::string("19200,N,8,1"));
+    }
+
+    // A pseudo-terminal carries no parity: even parity with a new baud rate is
+    // refused as a whole and the port runs on at 9600,N,8,1. The status bar,
+    // the information page and the dialog's next opening show those.
+    void comPortRefusalShowsTheSettingsKept()
+    {
+        CKestravParts parts;
+        CMainFrame frame(&parts);
+        CTab1* info = ShowWithPortOpen(frame);
+        QVERIFY(info != nullptr);
+        QVERIFY(frame.AddInverter("pump"));  // the page shows the port with a current drive
+        frame.m_pInverter[0]->m_nAddress = 1;
+        frame.m_pInverter[0]->m_nIdent[5] = 0x1101;
+        const QTableWidget* list = info->GetInfoList();
+        QTRY_COMPARE_WITH_TIMEOUT(list->item(9, 1)->text(), QString("9600"), 2000);
+
+        WhenModal<CComPort>([&](CComPort* dlg) {
+            if (dlg == nullptr)
+                return;
+            dlg->GetBaudList()->setCurrentIndex(4);    // 19200
+            dlg->GetParityList()->setCurrentIndex(2);  // E
+            dlg->GetOkButton()->click();
+        });
+        frame.OnComTerminal();
+        const QString refused = QString("COM1 (%1) refused the settings 19200,E,8,1: ").arg(m_sim.Path().c_str());
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = frame.findChild<QMessageBox*>()) != nullptr, 2000);
+        QVERIFY2(box->text().startsWith(refused) && box->text().endsWith("; keeping 9600,N,8,1"),
+                 qPrintable(box->text()));
+        box->done(0);
+
+        QVERIFY(info->Comm().GetPortOpen());
+        QCOMPARE(info->Comm().GetSettings(), std::string("9600,N,8,1"));
+        QCOMPARE(Tab1Core::SettingsText(frame.m_CommSet), std::string("9600,N,8,1"));
+        QCOMPARE(frame.m_CommSet.nPort, 0);
+        QCOMPARE(frame.GetStatusBar()->GetPaneText(4), QString("COM1"));
+        QCOMPARE(frame.GetStatusBar()->GetPaneText(5), QString("N"));
+        QCOMPARE(frame.GetStatusBar()->GetPaneText(6), QString("9600"));
+        QTest::qWait(150);  // the page's next ticks
+        QCOMPARE(list->item(8, 1)->text(), QString("COM1"));
+        QCOMPARE(list->item(9, 1)->text(), QString("9600"));
+        QVERIFY(frame.GetStatusBar()->grab().save(ArtifactPath("terminal_e2e_kept_panes.png")));
+
+        QStringList shown;
+        WhenModal<CComPort>([&](CComPort* dlg) {
+            if (dlg == nullptr)
+                return;
+            for (const QComboBox* l : {dlg->GetPortList(), dlg->GetBaudList(), dlg->GetParityList(),
+                                       dlg->GetDataBitsList(), dlg->GetStopBitsList()})
+                shown << l->currentText();
+            dlg->GetCancelButton()->click();
+        });
+        frame.OnComTerminal();
+        QCOMPARE(shown, QStringList({"COM1", "9600", "N", "8", "1"}));
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -146,6 +147,12 @@ private slots:
         const auto openedBefore = static_cast<std::ptrdiff_t>(logs.size());
         m_sim.Stop();
         QTRY_COMPARE_WITH_TIMEOUT(frame.m_bPortOK, uint8_t(0), 3000);
+        // The log tells of the lost port.
+        const std::string label = "COM1 (" + m_sim.Path() + ")";
+        auto isLost = [&](const std::string& row) { return IsLostPortLine(row, label); };
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(frame.GetLogView()->GetLog().GetRows().begin(),
+                                             frame.GetLogView()->GetLog().GetRows().end(), isLost),
+                                 2000);
         QCOMPARE(int(info->Core().m_bDownloading), 0);
         QCOMPARE(int(d.m_bReqDownload), 1);  // asked for again
         QTest::qWait(1500);  // at least one quiet try while the device is away

@@ -82,7 +82,7 @@ protected:
             log.AddMessage("L" + std::to_string(i));
         }
     }
-    static std::string Line(int i) { return "2024-03-07  01:05:" + Two(9 + i % 50) + "    L" + std::to_string(i); }
+    static std::string Line(int i) { return "2024-03-07  13:05:" + Two(9 + i % 50) + "    L" + std::to_string(i); }
     static std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
     fs::path dir;
@@ -93,7 +93,7 @@ protected:
 
 }  // namespace
 
-TEST(EventLogFormat, StampIsTwelveHourWithoutMarkAndFourBlanks)
+TEST(EventLogFormat, StampIsTwentyFourHourAndFourBlanks)
 {
     struct Case {
         std::tm time;
@@ -101,12 +101,39 @@ TEST(EventLogFormat, StampIsTwelveHourWithoutMarkAndFourBlanks)
         std::string line;
     };
     const Case cases[] = {
-        {MakeTime(2024, 3, 7, 13, 5, 9), "found", "2024-03-07  01:05:09    found"},
-        {MakeTime(2024, 12, 31, 0, 0, 0), "", "2024-12-31  12:00:00    "},
+        {MakeTime(2024, 3, 7, 13, 5, 9), "found", "2024-03-07  13:05:09    found"},
+        {MakeTime(2024, 3, 7, 19, 5, 0), "found", "2024-03-07  19:05:00    found"},
+        {MakeTime(2024, 3, 7, 7, 5, 0), "found", "2024-03-07  07:05:00    found"},
+        {MakeTime(2024, 12, 31, 0, 0, 0), "", "2024-12-31  00:00:00    "},
         {MakeTime(2025, 1, 2, 12, 59, 59), "a  b", "2025-01-02  12:59:59    a  b"},
-        {MakeTime(2025, 1, 2, 23, 1, 2), "变频器", "2025-01-02  11:01:02    变频器"},
+        {MakeTime(2025, 1, 2, 23, 1, 2), "变频器", "2025-01-02  23:01:02    变频器"},
     };
     for (const auto& c : cases) EXPECT_EQ(EventLog::FormatLine(c.time, c.text), c.line);
+}
+
+// The same minute in the evening and in the morning reads differently in the
+// shown log and in its text file.
+TEST_F(EventLogTest, ShownLineAndFileTellEveningFromMorning)
+{
+    struct Case {
+        int hour;
+        const char* line;
+    };
+    const Case cases[] = {
+        {19, "2024-03-07  19:05:00    drive found"},
+        {7, "2024-03-07  07:05:00    drive found"},
+    };
+    const fs::path file = dir / "log.txt";
+    host.answers = {file.string()};
+    log.SaveLog();
+    std::string expected;
+    for (const auto& c : cases) {
+        host.now = MakeTime(2024, 3, 7, c.hour, 5, 0);
+        log.AddMessage("drive found");
+        EXPECT_EQ(log.GetRows().front(), c.line);
+        expected += std::string(c.line) + "\r\n";
+    }
+    EXPECT_EQ(ReadBytes(file), expected);
 }
 
 TEST_F(EventLogTest, NewestOnTopAndAtMostFiftyRows)

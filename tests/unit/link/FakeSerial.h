@@ -25,6 +25,7 @@ public:
     bool bFailOpen = false;           // the next opens fail
     int nEvents = 0;                  // events raised
     int nRefuseWrites = 0;            // the next writes are refused
+    char cRefuseParity = 0;           // a parity the device cannot do ('E'), or 0
 
     // Bytes arriving between ticks; the receive event is raised when
     // RThreshold > 0 and at least that many bytes wait.
@@ -48,6 +49,11 @@ public:
         SerialSettings parsed;
         if (!ParseSerialSettings(s, parsed)) {
             m_strError = "settings refused: " + s;
+            return false;
+        }
+        if (parsed.cParity == cRefuseParity) {  // the settings in force are kept
+            m_strError = "COM" + std::to_string(m_nPort) + " (/dev/fake) refused the settings " + s +
+                         ": the device does not support them; keeping " + m_strSettings;
             return false;
         }
         m_strSettings = s;

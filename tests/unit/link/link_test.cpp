@@ -320,10 +320,30 @@ TEST_F(LinkTest, OpenThatFailsStaysClosedAndSaysWhy)
     Open();
     EXPECT_FALSE(port.bOpen);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], "COM1 (/dev/none) could not be opened: No such file The program tries again every 2 seconds.");
+    EXPECT_EQ(notices[0], "COM1 (/dev/none) could not be opened: No such file. The program tries again every 2 seconds.");
     BuildRead();
     Tick();
     EXPECT_TRUE(port.writes.empty());
+}
+
+// The reason of a lost or unopenable port, then the retry, as two sentences.
+TEST(PortRetryLine, EndsTheReasonWithOneFullStop)
+{
+    struct Case {
+        const char* reason;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"COM1 (/dev/ttyUSB0) could not be opened: No such file or directory",
+         "COM1 (/dev/ttyUSB0) could not be opened: No such file or directory. The program tries again every 2 seconds."},
+        {"COM1 (/dev/ttyUSB0) was lost and has been closed: Input/output error",
+         "COM1 (/dev/ttyUSB0) was lost and has been closed: Input/output error. The program tries again every 2 "
+         "seconds."},
+        {"COM1 was lost and has been closed.", "COM1 was lost and has been closed. The program tries again every 2 seconds."},
+        {"", "The program tries again every 2 seconds."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Tab1Core::PortRetryLine(c.reason), c.line) << c.reason;
 }
 
 TEST_F(LinkTest, RefusedSettingsAreReported)

@@ -9,7 +9,8 @@ using namespace mastertest;
 
 namespace {
 
-const std::string kRetry = Tab1Core::kPortRetryText;
+// Follows a reason that has no full stop of its own.
+const std::string kRetry = ". The program tries again every 2 seconds.";
 
 // Changes the simulator's first writable parameter of every group.
 int ChangeSimValues(const CStandInfo& d, drivesim::Drive& sim)

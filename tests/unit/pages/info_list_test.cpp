@@ -124,6 +124,8 @@ public:
     void OnRunAccepted(CStandInfo&) override {}
     void OnDriveAsked(CStandInfo&) override {}
     void OnDriveSilent(CStandInfo&) override {}
+    void OnCommSettingsKept() override { ++nSettingsKept; }
+    int nSettingsKept = 0;
 };
 
 class InfoSinkTest : public ::testing::Test {
@@ -188,6 +190,56 @@ TEST_F(InfoSinkTest, OnlyChangedCellsAreWrittenAndBlankRowsNever)
     EXPECT_EQ(w.size(), 2u);
     EXPECT_EQ(w.at(8), "COM8");
     EXPECT_EQ(w.at(9), "115200");
+}
+
+// A port that refuses the settings asked for runs on with the ones it had:
+// the frame's settings take those (its port stays the one opened), the
+// information list shows them and the window is told. The cases run in
+// order on one port, which refuses even parity.
+TEST_F(InfoSinkTest, RefusedSettingsGiveWayToTheOnesThePortKeeps)
+{
+    struct Case {
+        const char* name;
+        CommSetting asked;  // port index, data bits, stop bits, baud, parity
+        const char* inForce;  // the port's and then the frame's settings
+        const char* baudRow;
+        int nTold;  // the window told of kept settings, so far
+    };
+    const Case cases[] = {
+        {"parity the device cannot do", {2, "8", "1", "19200", "E"}, "9600,N,8,1", "9600", 1},
+        {"settings it takes", {1, "7", "2", "19200", "O"}, "19200,O,7,2", "19200", 1},
+        {"refused again: it keeps the last it took", {1, "8", "1", "9600", "E"}, "19200,O,7,2", "19200", 2},
+    };
+    serial.cRefuseParity = 'E';
+    ASSERT_TRUE(host.frame.AddInverter("fan"));
+    FillQM25(host.frame.m_Inverter[0]);
+    for (const Case& c : cases) {
+        host.frame.m_CommSet = c.asked;  // as the COM settings dialog writes them
+        core.OpenPort();
+        Tick();
+        EXPECT_TRUE(serial.bOpen) << c.name;
+        EXPECT_EQ(serial.GetSettings(), c.inForce) << c.name;
+        EXPECT_EQ(Tab1Core::SettingsText(host.frame.m_CommSet), c.inForce) << c.name;
+        EXPECT_EQ(host.frame.m_CommSet.nPort, c.asked.nPort) << c.name;
+        EXPECT_EQ(core.InfoText(8), "COM" + std::to_string(c.asked.nPort + 1)) << c.name;
+        EXPECT_EQ(core.InfoText(9), c.baudRow) << c.name;
+        EXPECT_EQ(host.nSettingsKept, c.nTold) << c.name;
+    }
+}
+
+// Refused before the page has its host (its first open): the frame takes the
+// kept settings at the first tick with one.
+TEST_F(InfoSinkTest, SettingsKeptBeforeThereIsAHostReachTheFrameLater)
+{
+    serial.cRefuseParity = 'E';
+    host.frame.m_CommSet = CommSetting{0, "8", "1", "19200", "E"};
+    core.SetHost(nullptr);
+    core.OpenPort();
+    EXPECT_EQ(host.frame.m_CommSet.strParity, "E");
+    core.SetHost(&host);
+    Tick();
+    EXPECT_EQ(Tab1Core::SettingsText(host.frame.m_CommSet), "9600,N,8,1");
+    EXPECT_EQ(host.nSettingsKept, 1);
 }
 
 TEST_F(InfoSinkTest, NothingWithoutAHost)

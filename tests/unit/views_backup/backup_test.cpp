@@ -346,13 +346,37 @@ TEST_F(BackupFiles, BadFilesLeaveTheRecordUntouched)
     }
 }
 
-TEST_F(BackupFiles, MissingOrHugeFileCannotBeOpened)
+TEST_F(BackupFiles, MissingFileOrFolderCannotBeOpened)
 {
     CStandInfo d;
     MakeQM25(d);
     EXPECT_EQ(ImportBackupFile(d, m_dir + "/missing.csv").result, BackupResult::OpenFailed);
     EXPECT_EQ(ImportBackupFile(d, m_dir).result, BackupResult::OpenFailed);
-    WriteAll(m_dir + "/huge.csv", GoodFile(kQM25Total) + std::string(2 << 20, '\n'));
-    EXPECT_EQ(ImportBackupFile(d, m_dir + "/huge.csv").result, BackupResult::OpenFailed);
     EXPECT_EQ(d.m_bReqDownload, 0);
+}
+
+// A good file padded with empty lines up to a size: up to 1 MiB it is read,
+// beyond that it is refused as too large, though it opens.
+TEST_F(BackupFiles, FileOverOneMebibyteIsTooLargeToBeABackup)
+{
+    struct Case {
+        std::size_t size;
+        std::string message;  // "" when read
+    };
+    const Case cases[] = {
+        {std::size_t(1) << 20, ""},
+        {(std::size_t(1) << 20) + 1, "The file huge.csv is too large to be a parameter backup!"},
+        {std::size_t(2) << 20, "The file huge.csv is too large to be a parameter backup!"},
+    };
+    const std::string path = m_dir + "/huge.csv";
+    for (const Case& c : cases) {
+        CStandInfo d;
+        MakeQM25(d);
+        std::string bytes = GoodFile(kQM25Total);
+        bytes.resize(c.size, '\n');
+        WriteAll(path, bytes);
+        const BackupCheck check = ImportBackupFile(d, path);
+        EXPECT_EQ(BackupMessage(check, path, kQM25Total), c.message) << c.size;
+        EXPECT_EQ(d.m_bReqDownload, c.message.empty() ? 1 : 0) << c.size;
+    }
 }

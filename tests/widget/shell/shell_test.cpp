@@ -626,7 +626,7 @@ void ShellTest::eventLogViewAndFile()
     CMainFrame* f = Frame();
     MassageOutput* log = f->GetLogView();
     int second = 0;
-    log->SetClock([&] { return FixedTime(13, 5, second); });
+    log->SetClock([&] { return FixedTime(19, 5, second); });
     const fs::path first = m_dir / "first.txt";
     const fs::path copy = m_dir / "copy.txt";
     std::vector<std::string> answers = {first.string(), copy.string()};
@@ -646,8 +646,8 @@ void ShellTest::eventLogViewAndFile()
         f->AddLog("line " + std::to_string(i));
     }
     QCOMPARE(log->topLevelItemCount(), 50);
-    QCOMPARE(log->topLevelItem(0)->text(0), QString("2024-03-07  01:05:50    line 50"));
-    QCOMPARE(log->topLevelItem(49)->text(0), QString("2024-03-07  01:05:01    line 1"));
+    QCOMPARE(log->topLevelItem(0)->text(0), QString("2024-03-07  19:05:50    line 50"));
+    QCOMPARE(log->topLevelItem(49)->text(0), QString("2024-03-07  19:05:01    line 1"));
     QVERIFY(log->isHeaderHidden());
     QCOMPARE(log->headerItem()->text(0), QString("Recording affairs"));
     QCOMPARE(log->columnWidth(0), log->viewport()->width() - 5);
@@ -657,12 +657,12 @@ void ShellTest::eventLogViewAndFile()
     QCOMPARE(asked[0].strTitle, std::string("save"));
     std::string expected;
     for (int i = 1; i <= 50; ++i)
-        expected += "2024-03-07  01:05:" + QString::number(i % 60).rightJustified(2, '0').toStdString() +
+        expected += "2024-03-07  19:05:" + QString::number(i % 60).rightJustified(2, '0').toStdString() +
                     "    line " + std::to_string(i) + "\r\n";
     QCOMPARE(ReadBytes(first), expected);
     second = 9;
     f->AddLog("");
-    expected += "2024-03-07  01:05:09    \r\n";
+    expected += "2024-03-07  19:05:09    \r\n";
     QCOMPARE(ReadBytes(first), expected);
 
     f->GetMenuAction(ID_FILE_SAVE_AS)->trigger();
@@ -670,7 +670,7 @@ void ShellTest::eventLogViewAndFile()
     QCOMPARE(asked[1].strTitle, std::string("save as"));
     QCOMPARE(ReadBytes(copy), expected);
     f->AddLog("after");
-    QCOMPARE(ReadBytes(copy), expected + "2024-03-07  01:05:09    after\r\n");
+    QCOMPARE(ReadBytes(copy), expected + "2024-03-07  19:05:09    after\r\n");
     QCOMPARE(ReadBytes(first), expected);
     QVERIFY(BoxTexts(f).isEmpty());
 }
