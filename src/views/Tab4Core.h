@@ -121,9 +121,16 @@ public:
     std::vector<std::string> m_listNames;  // what the drive list shows
 
 private:
+    // What became of the block's entries (address and length) when the
+    // controls were taken.
+    enum class BlockEntry {
+        Taken,    // both in the members
+        Refused,  // a message shown; the members and the fields keep the previous ones
+    };
+
     void SetMode(int mode);
     // Copies the controls into the members; refused fields keep their values.
-    void TakeControls();
+    BlockEntry TakeControls();
     void OnSampleTick();
     void OnModeTick();
     void ApplyMode();
