@@ -6,8 +6,9 @@
 //    output current, output voltage or bus voltage) of the applied drive,
 //    through the display filter; 0 while no drive is applied.
 //  - WaveModeTestData: idle until "Update datas" asks the Modbus master for a
-//    block of 10 to 1000 registers; waits while the frame's m_bWaveBusy is
-//    raised; then plots, in one tick, the words the read delivered (the
+//    block of 10 to 1000 registers of the current drive (an address or
+//    length refused asks for nothing); waits while the frame's m_bWaveBusy
+//    is raised; then plots, in one tick, the words the read delivered (the
 //    frame's m_nWaveDone of them) and idles again. The log names the drive
 //    the block was read from.
 //  - WaveModeExample: a sine wave of amplitude 50 and period 2π s.
