@@ -238,11 +238,15 @@ struct SchedulerKept {
     int m_nDownGroup = 0;  // group and index cursor of the download
     int m_nDownIndex = 0;
     ParamWrite m_CurWrite;  // the single-parameter write being sent
-    // A register-block read taken by an idle visit and parked on its drive
-    // (the record's request raised, the read not yet started); kept over
-    // link resets, as the record's request is.
+    // The drive of the wave page's register-block read before it starts
+    // (see Tab1Core::CheckParkedWaveRead): while the frame's start flag
+    // waits, the current drive as last seen; once the current drive's idle
+    // visit took the flag, the drive the read is parked on (its record's
+    // request raised). Kept over link resets, as the flag and the record's
+    // request are.
     CStandInfo* m_pWaveDrive = nullptr;
-    std::string m_strWaveName;
+    std::string m_strWaveName;   // its name then
+    uint32_t m_nWaveSerial = 0;  // and the list's serial of that addition of it
 };
 
 // Port watch (kept over link resets). A port lost or not openable is opened
@@ -473,6 +477,7 @@ private:
     const OperationRow* BusyOperation() const;
     ReqKind OperationKind(const OperationRow& row) const;
     int ListIndexOf(const CStandInfo* pDrive);
+    int AdditionIndex(const CStandInfo* pDrive, const std::string& name, uint32_t serial);
     int OpDriveIndex();
     void BindOperation(CStandInfo& d, const OperationRow& row);
     void EndOperation();
@@ -521,6 +526,10 @@ private:
     void NotePortOpened();
     void Log(const std::string& text);
     void CheckParkedWaveRead(MainFrameState& f);
+    void FollowCurrentDrive(MainFrameState& f);
+    void NoteWaveDrive(CStandInfo& d, int index);
+    void ForgetWaveDrive();
+    void CancelWaveRead(MainFrameState& f, const std::string& strDrive);
     void CountUploadPoll(CStandInfo& d, bool bAnswered);
     void IdleVisit(CStandInfo& d);
     void CancelOperation();

@@ -22,6 +22,8 @@ constexpr int kMaxTries = 3;          // control writes and uploads: tries befor
 constexpr int kUploadPollsFirst = 10;
 constexpr int kUploadPollsMax = 640;
 constexpr const char* kUploadAgainText = " lead-in datas asked for again.";
+// A register-block read asked for while no drive is current.
+constexpr const char* kWaveNoDriveText = "No drive chosen, register block read cancelled.";
 // Passes in one tick: every drive's idle visit at most twice, plus the finishes.
 constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 
@@ -224,17 +226,23 @@ int Tab1Core::ListIndexOf(const CStandInfo* pDrive)
     return -1;
 }
 
-// The list index of the busy operation's drive: the same record, under the
-// name and in the same addition to the list it started with (a record freed
-// and given again between two ticks is another drive, even under the same
+// The list index of a drive seen before: the same record, under the name
+// and in the same addition to the list it was seen with (a record freed and
+// given again between two ticks is another drive, even under the same
 // name); -1 once it has left the list.
-int Tab1Core::OpDriveIndex()
+int Tab1Core::AdditionIndex(const CStandInfo* pDrive, const std::string& name, uint32_t serial)
 {
-    const int at = ListIndexOf(m_pOpDrive);
-    if (at < 0 || m_pOpDrive->m_strName != m_strOpName ||
-        m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)) != m_nOpSerial)
+    const int at = ListIndexOf(pDrive);
+    if (at < 0 || pDrive->m_strName != name ||
+        m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)) != serial)
         return -1;
     return at;
+}
+
+// The list index of the busy operation's drive, or -1.
+int Tab1Core::OpDriveIndex()
+{
+    return AdditionIndex(m_pOpDrive, m_strOpName, m_nOpSerial);
 }
 
 void Tab1Core::BindOperation(CStandInfo& d, const OperationRow& row)
@@ -276,8 +284,7 @@ bool Tab1Core::StartWindow(CStandInfo& d, const OperationRow& row)
 
 bool Tab1Core::StartRegisterBlock(CStandInfo& d, const OperationRow& row)
 {
-    m_pWaveDrive = nullptr;  // running now: cancelled with its operation
-    m_strWaveName.clear();
+    ForgetWaveDrive();  // running now: cancelled with its operation
     return StartPlain(d, row);
 }
 
@@ -711,11 +718,10 @@ void Tab1Core::IdleVisit(CStandInfo& d)
     if (d.m_bParamsLoaded == 0 && d.m_nUploadTries > 0 && d.m_nUploadTries < kMaxTries)
         d.m_bReqUpload = 1;
 
-    // 2. The wave page's register block, read from this drive.
-    if (f.m_bWaveStart == 1) {
+    // 2. The wave page's register block, read from the current drive.
+    if (f.m_bWaveStart == 1 && m_nPoll == f.m_nCurInverter) {
         f.m_bWaveStart = 0;
-        m_pWaveDrive = &d;
-        m_strWaveName = d.m_strName;
+        NoteWaveDrive(d, m_nPoll);
         f.m_nWaveLength = std::clamp(f.m_nWaveLength, 1, MainFrameState::WAVE_REGS);
         f.m_nWaveDone = 0;
         f.m_strWaveDrive = d.m_strName;
@@ -863,20 +869,73 @@ void Tab1Core::CountUploadPoll(CStandInfo& d, bool bAnswered)
     m_pHost->AddLog(d.m_strName + kUploadAgainText);
 }
 
+// The wave page's register-block read is read from the current drive (the
+// frame's m_nCurInverter, the drive the tree chose and the status bar names),
+// at every pass before the read starts:
+//  - waiting: the frame's start flag is raised. The current drive is
+//    followed (FollowCurrentDrive) until its idle visit takes the flag; a
+//    drive chosen meanwhile is read instead. The read is cancelled when the
+//    drive it waits for leaves the list (not read from the drive that
+//    becomes current then), and when no drive is current at all (an empty
+//    list, an index past its end), so that the page never waits for ever.
+//  - parked: taken, the drive's record request raised, the read not yet
+//    started; cancelled when that drive leaves the list (or its record is
+//    reused, which clears the request).
+//  - running: the register-block operation; it goes with its drive as every
+//    operation does (CancelOperation).
 void Tab1Core::CheckParkedWaveRead(MainFrameState& f)
 {
-    // The drive that took the register-block read left the list (or its
-    // record was reused, which clears the request) before the read started.
+    if (f.m_bWaveStart == 1) {
+        FollowCurrentDrive(f);
+        return;
+    }
     if (m_pWaveDrive == nullptr)
         return;
-    const bool bStillThere = ListIndexOf(m_pWaveDrive) >= 0 && m_pWaveDrive->m_strName == m_strWaveName &&
-                             m_pWaveDrive->m_bReqRegisterBlock == 1;
-    if (bStillThere)
+    if (AdditionIndex(m_pWaveDrive, m_strWaveName, m_nWaveSerial) < 0 || m_pWaveDrive->m_bReqRegisterBlock != 1)
+        CancelWaveRead(f, m_strWaveName);
+}
+
+void Tab1Core::FollowCurrentDrive(MainFrameState& f)
+{
+    if (m_pWaveDrive != nullptr && AdditionIndex(m_pWaveDrive, m_strWaveName, m_nWaveSerial) < 0) {
+        CancelWaveRead(f, m_strWaveName);
         return;
-    m_pHost->AddLog(m_strWaveName + " removed from the list, " + Row(Op::RegisterBlock).name + " cancelled.");
-    f.m_bWaveBusy = 0;
+    }
+    CStandInfo* pCurrent = nullptr;
+    if (!f.GetCurrentInverter(pCurrent) || pCurrent == nullptr) {
+        CancelWaveRead(f, "");
+        return;
+    }
+    NoteWaveDrive(*pCurrent, f.m_nCurInverter);
+}
+
+void Tab1Core::NoteWaveDrive(CStandInfo& d, int index)
+{
+    m_pWaveDrive = &d;
+    m_strWaveName = d.m_strName;
+    m_nWaveSerial = m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(index));
+}
+
+void Tab1Core::ForgetWaveDrive()
+{
     m_pWaveDrive = nullptr;
     m_strWaveName.clear();
+    m_nWaveSerial = 0;
+}
+
+// Ends the read before it started: strDrive is the drive that left the list,
+// or "" when no drive is current. The page then plots nothing and names that
+// drive (or none).
+void Tab1Core::CancelWaveRead(MainFrameState& f, const std::string& strDrive)
+{
+    m_pHost->AddLog(strDrive.empty() ? std::string(kWaveNoDriveText)
+                                     : strDrive + " removed from the list, " + Row(Op::RegisterBlock).name +
+                                           " cancelled.");
+    f.m_bWaveStart = 0;
+    f.m_bWaveBusy = 0;
+    f.m_nWaveDone = 0;
+    f.m_strWaveDrive = strDrive;
+    ForgetWaveDrive();
 }
 
 bool Tab1Core::SupervisePort()

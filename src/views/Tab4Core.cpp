@@ -49,13 +49,14 @@ bool ParseUnsigned(const std::string& text, unsigned& out)
 }
 
 // Hexadecimal digits after leading blanks, up to the first other character;
-// nothing read gives 0. Anything above 0xFFFFF reads as 0x100000.
+// -1 when there is no digit there (an empty field). Anything above 0xFFFFF
+// reads as 0x100000.
 int ParseHexAddress(const std::string& text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
-    int value = 0;
+    int value = -1;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         int digit = -1;
@@ -67,7 +68,7 @@ int ParseHexAddress(const std::string& text)
             digit = c - 'A' + 10;
         if (digit < 0)
             break;
-        value = std::min(value * 16 + digit, 0x100000);
+        value = std::min(std::max(value, 0) * 16 + digit, 0x100000);
     }
     return value;
 }
@@ -358,44 +359,48 @@ void CTab4Core::SetMode(int mode)
     m_scope.ClearSamples();
 }
 
-void CTab4Core::TakeControls()
+CTab4Core::BlockEntry CTab4Core::TakeControls()
 {
     const Tab4Controls c = m_view.ReadControls();
     m_nInverterSel = c.nInverterSel;
     m_nSignalSel = c.nSignalSel;
 
-    // The block: 10 to 1000 registers, all within the 16-bit register space.
+    // The block: 10 to 1000 registers from an address typed, all within the
+    // 16-bit register space.
     unsigned length = 0;
     if (!ParseUnsigned(c.strLength, length)) {
         m_view.PostMessage(kWaveNumberText);
         m_view.ShowMembers();
-        return;
+        return BlockEntry::Refused;
     }
     const int address = ParseHexAddress(c.strAddress);
+    BlockEntry entry = BlockEntry::Refused;
     if (length < static_cast<unsigned>(kLengthMin) || length > static_cast<unsigned>(kLengthMax)) {
         m_view.PostMessage(kWaveLengthText);
-    } else if (address + static_cast<int>(length) > kRegisterSpace) {
+    } else if (address < 0 || address + static_cast<int>(length) > kRegisterSpace) {
         m_view.PostMessage(kWaveRangeText);
     } else {
         m_strAddress = c.strAddress;
         m_nLength = length;
+        entry = BlockEntry::Taken;
     }
 
     unsigned filter = 0;
     if (!ParseUnsigned(c.strFilter, filter)) {
         m_view.PostMessage(kWaveNumberText);
         m_view.ShowMembers();
-        return;
+        return entry;
     }
     m_nFilterTime = filter;
-    if (m_strAddress != c.strAddress || m_nLength != length)
+    if (entry == BlockEntry::Refused)
         m_view.ShowMembers();
+    return entry;
 }
 
 void CTab4Core::OnChoose()
 {
     // 1. The controls' contents.
-    TakeControls();
+    const BlockEntry entry = TakeControls();
 
     // 2. Monitor: the chosen drive and signal, when the drive is listed.
     if (m_nMode == WaveModeMonitor) {
@@ -410,8 +415,11 @@ void CTab4Core::OnChoose()
         return;
     }
 
-    // 3. The block: asked for unless a read is under way (its block is
-    // plotted when it ends).
+    // 3. The block: a refused entry asks for nothing (its message is shown
+    // and the fields hold the previous entries again); otherwise asked for
+    // unless a read is under way (its block is plotted when it ends).
+    if (entry == BlockEntry::Refused)
+        return;
     m_bBlockPending = true;
     m_nNextSample = 0;
     m_nBlockLength = static_cast<int>(m_nLength);

@@ -6,8 +6,9 @@
 //    output current, output voltage or bus voltage) of the applied drive,
 //    through the display filter; 0 while no drive is applied.
 //  - WaveModeTestData: idle until "Update datas" asks the Modbus master for a
-//    block of 10 to 1000 registers; waits while the frame's m_bWaveBusy is
-//    raised; then plots, in one tick, the words the read delivered (the
+//    block of 10 to 1000 registers of the current drive (an address or
+//    length refused asks for nothing); waits while the frame's m_bWaveBusy
+//    is raised; then plots, in one tick, the words the read delivered (the
 //    frame's m_nWaveDone of them) and idles again. The log names the drive
 //    the block was read from.
 //  - WaveModeExample: a sine wave of amplitude 50 and period 2π s.
@@ -121,9 +122,16 @@ public:
     std::vector<std::string> m_listNames;  // what the drive list shows
 
 private:
+    // What became of the block's entries (address and length) when the
+    // controls were taken.
+    enum class BlockEntry {
+        Taken,    // both in the members
+        Refused,  // a message shown; the members and the fields keep the previous ones
+    };
+
     void SetMode(int mode);
     // Copies the controls into the members; refused fields keep their values.
-    void TakeControls();
+    BlockEntry TakeControls();
     void OnSampleTick();
     void OnModeTick();
     void ApplyMode();

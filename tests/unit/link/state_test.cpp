@@ -134,6 +134,7 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(SchedulerKept, m_CurWrite.nValue, 50, kKept),
     KX_FIELD(SchedulerKept, m_pWaveDrive, &g_drive, kKept),
     KX_FIELD(SchedulerKept, m_strWaveName, std::string("QM25"), kKept),
+    KX_FIELD(SchedulerKept, m_nWaveSerial, 5u, kKept),
     KX_FIELD(PortWatch, m_bPortUp, 1, kKept),
     KX_FIELD(PortWatch, m_bReopening, 1, kKept),
     KX_FIELD(PortWatch, m_bPortReported, 1, kKept),

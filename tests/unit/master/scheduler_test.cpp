@@ -2,6 +2,8 @@
 // the event log and the progress control.
 #include "MasterChecks.h"
 
+#include "app/FrameCommands.h"
+
 #include <algorithm>
 
 using namespace mastertest;
@@ -617,23 +619,137 @@ TEST(Scheduler, GroupOnShowIsRefreshedOnlyForTheCurrentDriveOnTheParameterPage)
         EXPECT_NE(Reg(m.port.sent[i].bytes), 0x0200);
 }
 
-TEST(Scheduler, TwoDrivesArePolledInTurnAndTheBlockGoesToTheNextIdleVisit)
+TEST(Scheduler, TwoDrivesArePolledInTurn)
 {
-    drivesim::LineConfig lc{115200};
-    lc.nFreeArea = 100;
-    Master m(lc);
+    Master m;
     ListTwoPolledDrives(m);
     std::vector<int> addresses;
     for (const auto& s : m.port.sent)
         addresses.push_back(s.bytes[0]);
     EXPECT_EQ(addresses, (std::vector<int>{1, 2, 1, 2}));
-    // Drive b was polled last: its idle visit comes next and takes the block.
-    MainFrameState& f = m.StartWaveRead(10);
-    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 20));
-    for (const auto& s : m.port.sent)
-        if (Reg(s.bytes) == 0x4000) {
-            EXPECT_EQ(s.bytes[0], 2);
+}
+
+TEST(Scheduler, RegisterBlockIsReadFromTheCurrentDriveWheneverTheUserPresses)
+{
+    // The tick, counted from the listing of both drives, at which the wave
+    // page asks for the block: every phase of the two drives' visits.
+    constexpr int kPressTicks[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    struct Current {
+        int index;
+        int address;
+        const char* name;
+    };
+    for (const Current cur : {Current{1, 2, "b"}, Current{0, 1, "a"}})
+        for (int press : kPressTicks) {
+            SCOPED_TRACE(std::string("current ") + cur.name + ", pressed at tick " + std::to_string(press));
+            drivesim::LineConfig lc{115200};
+            lc.nFreeArea = 100;
+            Master m(lc);
+            m.AddSimDrive(1, kQM25);
+            m.AddSimDrive(2, kQM150);
+            m.AddLoaded("a", 1, kQM25);
+            m.AddLoaded("b", 2, kQM150);
+            m.host.frame.m_nCurInverter = cur.index;
+            m.Ticks(press);
+            const size_t from = m.port.sent.size();
+            MainFrameState& f = m.StartWaveRead(100);
+            ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 60));
+            int frames = 0;
+            for (size_t i = from; i < m.port.sent.size(); ++i) {
+                const Bytes& s = m.port.sent[i].bytes;
+                if (Func(s) == 0x03 && Reg(s) >= 0x4000 && Reg(s) < 0x4000 + 100) {
+                    EXPECT_EQ(s[0], cur.address) << Hex(s);
+                    ++frames;
+                }
+            }
+            EXPECT_EQ(frames, 4);  // 30, 30, 30 and 10 registers
+            EXPECT_EQ(f.m_nWaveDone, 100);
+            EXPECT_EQ(f.m_strWaveDrive, cur.name);
         }
+}
+
+TEST(Scheduler, RegisterBlockWaitingForItsDriveFollowsTheChoiceAndIsCancelledWithTheDrive)
+{
+    enum Change { OtherChosen, CurrentDisconnected };
+    for (Change change : {OtherChosen, CurrentDisconnected}) {
+        SCOPED_TRACE(change == OtherChosen ? "another drive chosen" : "the current drive disconnected");
+        drivesim::LineConfig lc{115200};
+        lc.nFreeArea = 100;
+        Master m(lc);
+        ListTwoPolledDrives(m);
+        MainFrameState& f = m.host.frame;
+        // a's upload holds the cursor on a: the read waits for b's visit.
+        f.m_pInverter[0]->m_bReqUpload = 1;
+        ASSERT_TRUE(m.TickUntil([&] { return m.core.m_bUploading == 1; }, 10));
+        f.m_nCurInverter = 1;
+        const size_t from = m.port.sent.size();
+        m.StartWaveRead(50);
+        m.Ticks(3);
+        ASSERT_EQ(f.m_bWaveStart, 1);
+        if (change == OtherChosen) {
+            f.m_nCurInverter = 0;
+        } else {
+            ASSERT_EQ(Disconnect(f).result, CommandResult::Done);
+            ASSERT_EQ(f.m_nCurInverter, 0);  // a is the current drive now
+        }
+        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 400));
+        // a's upload ends, and a's visits go on.
+        ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("a finishing all lead-in datas."); }, 400));
+        m.Ticks(10);
+        std::vector<int> readers;
+        for (size_t i = from; i < m.port.sent.size(); ++i)
+            if (Reg(m.port.sent[i].bytes) == 0x4000 || Reg(m.port.sent[i].bytes) == 0x4000 + 30)
+                readers.push_back(m.port.sent[i].bytes[0]);
+        if (change == OtherChosen) {
+            EXPECT_EQ(readers, (std::vector<int>{1, 1}));
+            EXPECT_EQ(f.m_nWaveDone, 50);
+            EXPECT_EQ(f.m_strWaveDrive, "a");
+            EXPECT_FALSE(m.host.HasLog("b removed from the list, register block read cancelled."));
+        } else {
+            EXPECT_TRUE(readers.empty());
+            EXPECT_EQ(f.m_bWaveStart, 0);
+            EXPECT_EQ(m.host.CountLog("b removed from the list, register block read cancelled."), 1);
+            EXPECT_TRUE(m.host.notices.empty());  // no "data extraction failed!"
+            EXPECT_EQ(f.m_pInverter[0]->m_bReqRegisterBlock, 0);
+        }
+    }
+}
+
+TEST(Scheduler, RegisterBlockWithoutACurrentDriveIsCancelledAtOnce)
+{
+    struct {
+        const char* what;
+        int drives;
+        int current;
+    } cases[] = {
+        {"empty list", 0, 0},
+        {"index past the list", 2, 2},
+        {"negative index", 2, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drivesim::LineConfig lc{115200};
+        lc.nFreeArea = 100;
+        Master m(lc);
+        if (c.drives > 0)
+            ListTwoPolledDrives(m);
+        MainFrameState& f = m.host.frame;
+        f.m_nCurInverter = c.current;
+        f.m_strWaveDrive = "a";  // the drive of an earlier block
+        const size_t from = m.port.sent.size();
+        m.StartWaveRead(10);
+        m.Tick();
+        EXPECT_EQ(f.m_bWaveStart, 0);
+        EXPECT_EQ(f.m_bWaveBusy, 0);
+        EXPECT_EQ(f.m_nWaveDone, 0);
+        EXPECT_EQ(f.m_strWaveDrive, "");  // the page names no drive for it
+        EXPECT_EQ(m.host.CountLog("No drive chosen, register block read cancelled."), 1);
+        m.Ticks(20);
+        EXPECT_EQ(FindFrame(m, 0x03, 0x4000, from), -1);
+        EXPECT_TRUE(m.host.notices.empty());
+        for (int i = 0; i < f.m_nInverterCount; ++i)
+            EXPECT_EQ(f.m_pInverter[i]->m_bReqRegisterBlock, 0);
+    }
 }
 
 TEST(Scheduler, RemovedDriveTakesItsOperationWithIt)

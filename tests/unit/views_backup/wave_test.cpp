@@ -219,26 +219,36 @@ TEST_F(Wave, FlatOrEmptyBlockKeepsAValuePerDivision)
     }
 }
 
-TEST_F(Wave, BlockOutsideItsLimitsIsRefusedAndThePreviousKept)
+TEST_F(Wave, RefusedBlockEntryIsPutBackAndStartsNoRead)
 {
+    constexpr const char* kLength = "Data length must be 10 to 1000!";
+    constexpr const char* kNumber = "Please enter a positive integer.";
+    constexpr const char* kRange = "Data address and length must stay within register FFFF!";
     struct {
         const char* address;
         const char* length;
-        const char* message;  // nullptr: taken
+        const char* message;  // nullptr: taken, and the read is asked for
     } cases[] = {
-        {"4000", "9", "Data length must be 10 to 1000!"},
-        {"4000", "1001", "Data length must be 10 to 1000!"},
-        {"4000", "0", "Data length must be 10 to 1000!"},
-        {"4000", "abc", "Please enter a positive integer."},
-        {"4000", "-5", "Please enter a positive integer."},
-        {"fff7", "10", "Data address and length must stay within register FFFF!"},
-        {"10000", "10", "Data address and length must stay within register FFFF!"},
+        {"4000", "5000", kLength},
+        {"4000", "9", kLength},
+        {"4000", "1001", kLength},
+        {"4000", "0", kLength},
+        {"4000", "abc", kNumber},
+        {"4000", "-5", kNumber},
+        {"4000", "", kNumber},
+        {"ffff", "10", kRange},
+        {"fff7", "10", kRange},
+        {"10000", "10", kRange},
+        {"", "10", kRange},
+        {"  ", "100", kRange},
         {"fff6", "10", nullptr},
         {"0", "1000", nullptr},
-        {"", "10", nullptr},
+        {"4000", "100", nullptr},
+        {" b400", "10", nullptr},
     };
     TestDataMode();
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("address \"") + c.address + "\", length \"" + c.length + "\"");
         view.messages.clear();
         core.m_strAddress = "1234";
         core.m_nLength = 50;
@@ -246,18 +256,36 @@ TEST_F(Wave, BlockOutsideItsLimitsIsRefusedAndThePreviousKept)
         view.controls.strLength = c.length;
         frame.m_bWaveBusy = 0;
         frame.m_bWaveStart = 0;
+        frame.m_nWaveAddress = 0x0777;  // the block of an earlier read
+        frame.m_nWaveLength = 77;
+        frame.m_nWaveDone = 77;
+        core.m_bBlockPending = false;
+        scope.AddSample(now, 1.0f);
+        const int shown = view.nShown;
         core.OnChoose();
         if (c.message != nullptr) {
-            ASSERT_EQ(view.messages.size(), 1u) << c.address << " " << c.length;
-            EXPECT_EQ(view.messages[0], c.message);
+            ASSERT_EQ(view.messages, std::vector<std::string>{c.message});
+            // The fields show the previous entries again ...
             EXPECT_EQ(core.m_strAddress, "1234");
             EXPECT_EQ(core.m_nLength, 50u);
-            EXPECT_EQ(frame.m_nWaveAddress, 0x1234);
-            EXPECT_EQ(frame.m_nWaveLength, 50);
+            EXPECT_GT(view.nShown, shown);
+            // ... and nothing is read: neither the entries nor the previous ones.
+            EXPECT_EQ(frame.m_bWaveStart, 0);
+            EXPECT_EQ(frame.m_bWaveBusy, 0);
+            EXPECT_EQ(frame.m_nWaveAddress, 0x0777);
+            EXPECT_EQ(frame.m_nWaveLength, 77);
+            EXPECT_EQ(frame.m_nWaveDone, 77);
+            EXPECT_FALSE(core.m_bBlockPending);
+            EXPECT_FALSE(scope.Values().empty());  // the plot shown stays
         } else {
-            EXPECT_TRUE(view.messages.empty()) << c.address << " " << c.length;
+            EXPECT_TRUE(view.messages.empty());
             EXPECT_EQ(core.m_strAddress, c.address);
+            EXPECT_EQ(frame.m_bWaveStart, 1);
+            EXPECT_EQ(frame.m_bWaveBusy, 1);
+            EXPECT_EQ(frame.m_nWaveAddress, std::stoi(c.address, nullptr, 16));
+            EXPECT_EQ(frame.m_nWaveLength, std::stoi(c.length));
             EXPECT_LE(frame.m_nWaveAddress + frame.m_nWaveLength, 0x10000);
+            EXPECT_TRUE(core.m_bBlockPending);
         }
     }
 }

@@ -155,23 +155,57 @@ private slots:
         QVERIFY2(ms < 2000, qPrintable(QString::number(ms)));
     }
 
-    void blockLengthOutOfRangeIsRefused()
+    void refusedBlockEntryStartsNoRead_data()
     {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("message");  // empty: taken, and the read is asked for
+        const QString length = "Data length must be 10 to 1000!";
+        const QString number = "Please enter a positive integer.";
+        const QString range = "Data address and length must stay within register FFFF!";
+        QTest::newRow("length 5000") << "4000" << "5000" << length;
+        QTest::newRow("length abc") << "4000" << "abc" << number;
+        QTest::newRow("length -5") << "4000" << "-5" << number;
+        QTest::newRow("FFFF + 10") << "FFFF" << "10" << range;
+        QTest::newRow("empty address") << "" << "100" << range;
+        QTest::newRow("valid") << "4000" << "100" << "";
+    }
+    void refusedBlockEntryStartsNoRead()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, length);
+        QFETCH(QString, message);
         MainFrameState frame;
+        frame.AddInverter("pump");
         CTab4 page(frame);
         page.resize(420, 600);
         page.show();
         Child<QRadioButton>(page, "radio1020")->click();
         QTest::qWait(150);
-        Child<QLineEdit>(page, "edit1025")->setText("2000");
+        auto* editAddress = Child<QLineEdit>(page, "edit1024");
+        auto* editLength = Child<QLineEdit>(page, "edit1025");
+        editAddress->setText(address);
+        editLength->setText(length);
         Child<QPushButton>(page, "button1067")->click();
-        QCOMPARE(Child<QLineEdit>(page, "edit1025")->text(), QString("100"));
-        QCOMPARE(frame.m_nWaveLength, 100);
+        if (message.isEmpty()) {
+            QCOMPARE(int(frame.m_bWaveStart), 1);
+            QCOMPARE(int(frame.m_bWaveBusy), 1);
+            QCOMPARE(frame.m_nWaveLength, length.toInt());
+            QTest::qWait(100);
+            QVERIFY(page.findChild<QMessageBox*>() == nullptr);
+            return;
+        }
+        // The previous entries are back, and nothing is read.
+        QCOMPARE(editAddress->text(), QString("b400"));
+        QCOMPARE(editLength->text(), QString("100"));
+        QCOMPARE(int(frame.m_bWaveStart), 0);
+        QCOMPARE(int(frame.m_bWaveBusy), 0);
+        QCOMPARE(frame.m_nWaveLength, 0);
         QTRY_VERIFY(page.findChild<QMessageBox*>() != nullptr);
-        auto* box = page.findChild<QMessageBox*>();
-        QVERIFY(box != nullptr);
-        QCOMPARE(box->text(), QString("Data length must be 10 to 1000!"));
-        box->close();
+        const QList<QMessageBox*> boxes = page.findChildren<QMessageBox*>();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0]->text(), message);
+        boxes[0]->close();
     }
 };
 
