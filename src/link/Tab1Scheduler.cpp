@@ -592,6 +592,17 @@ bool Tab1Core::FinishRefreshGroup(CStandInfo& d, ReqResult result, int /*code*/)
     return false;
 }
 
+// The download, block by block, in the phases of m_nWritePhase:
+//  - kPhaseWrite: a block of up to kWriteBlockMax values in one write; a
+//    block the drive takes is done.
+//  - kPhaseWriteOne: a block the drive refused or did not answer, written
+//    again one parameter at a time as an edit writes it; read-only ones are
+//    skipped, each one the drive does not take is logged with the edit's
+//    texts. A parameter that draws no reply either ends this for the block.
+//  - kPhaseReadBack: what the block did not write is read back in one read,
+//    so that the record holds the drive's values; a read-back that fails
+//    marks them unread. None while a newer import waits for its download.
+// Then the next block; the progress moves block by block as ever.
 bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
 {
     if (result == ReqResult::Done)
