@@ -99,7 +99,8 @@ enum : int {
 //    kind ReadIdentity, which the scan owns, and m_bSendPending.
 //  - EndHold: clears LinkHold.
 //  - EndOperation, CancelOperation, DropOperation: clear OperationState (the
-//    busy flag, at most one is set, its drive and name, the write's phase).
+//    busy flag, at most one is set, its drive and name, the write's phase,
+//    a download block's writing one parameter at a time).
 //  - a frame built for kinds 1-8 (BuildFrame): clears FrameContent.
 
 // Link: the transaction in progress.
@@ -229,7 +230,16 @@ struct OperationState {
     CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
     std::string m_strOpName;           // its name when the operation started
     uint32_t m_nOpSerial = 0;          // and the list's serial of that addition of it
-    int m_nWritePhase = 0;             // parameter write: 0 writing, 1 reading the parameter back
+    // Phase of a parameter write or of a download (m_nWritePhase).
+    static constexpr int kPhaseWrite = 0;     // writing (a download: whole blocks)
+    static constexpr int kPhaseReadBack = 1;  // reading back what the drive did not take
+    static constexpr int kPhaseWriteOne = 2;  // a download: a block's parameters one at a time
+    int m_nWritePhase = kPhaseWrite;
+    // A download block the drive refused or did not answer, written again
+    // one parameter at a time: the parameter being written (offset in the
+    // block), and bit j set for each parameter j not written (read back).
+    int m_nDownOne = 0;
+    uint16_t m_nDownUnwritten = 0;
 };
 
 // Scheduler: kept over link resets.
@@ -451,7 +461,7 @@ private:
         uint8_t CStandInfo::*request;   // the record's request byte that starts it
         uint8_t OperationState::*busy;  // set while it runs
         ReqKind kind;                   // the request kind it sends
-        ReqKind readBackKind;           // its kind in phase 1 (m_nWritePhase)
+        ReqKind readBackKind;           // its kind reading back (kPhaseReadBack)
         const char* name;               // in the log ("... cancelled.")
         // Starts it for the drive (its request byte already cleared): true
         // when a frame is to be sent.
@@ -509,7 +519,22 @@ private:
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     void RequestGroupRead(CStandInfo& d);
     bool NextDownloadBlock(const CStandInfo& d);
+    void RequestDownloadBlock(CStandInfo& d);
+    // A refused or failed download block, one parameter at a time: what the
+    // last single write brought; the next writable parameter sent (false when
+    // none is left); the read-back of what was not written (false when there
+    // is nothing to read); what the read-back brought.
+    void NoteDownloadOne(const CStandInfo& d, ReqResult result, int code);
+    bool WriteDownloadOne(CStandInfo& d);
+    bool ReadBackDownloadBlock(CStandInfo& d);
+    void NoteDownloadReadBack(CStandInfo& d, ReqResult result);
+    // The block is done: the next one, or the download's end.
+    void NextDownloadStep(CStandInfo& d);
     void FinishDownloadLog(const CStandInfo& d);
+    // The edit's texts for a parameter the drive did not take, and for one
+    // whose read-back it did not answer (result Done: refused with code).
+    void LogNotWritten(const std::string& code, ReqResult result, int exc);
+    void LogNotReadBack(const std::string& code, ReqResult result, int exc);
     void LogRefusedBlocks(const CStandInfo& d);
     void ScanHandOver();
     void ServeReopenRequest(MainFrameState& f);

@@ -482,10 +482,10 @@ void Tab1Core::StoreParams(CStandInfo& d, bool bException, const uint8_t* words)
         for (int j = 0; j < m_nFrameCount; ++j) {
             // Only values of the drive's own set are stored (a drive without
             // one maps every parameter onto flat index 0, F0-00's place), and
-            // a group refresh does not read over imported values that wait
-            // for their download.
+            // a group refresh or a download's read-back does not read over
+            // imported values that wait for their download.
             if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j) ||
-                (m_bRefreshingGroup == 1 && d.m_bReqDownload == 1))
+                ((m_bRefreshingGroup == 1 || m_bDownloading == 1) && d.m_bReqDownload == 1))
                 continue;
             const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
             if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)

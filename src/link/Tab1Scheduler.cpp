@@ -24,6 +24,11 @@ constexpr int kUploadPollsMax = 640;
 constexpr const char* kUploadAgainText = " lead-in datas asked for again.";
 // A register-block read asked for while no drive is current.
 constexpr const char* kWaveNoDriveText = "No drive chosen, register block read cancelled.";
+// After a parameter's code: a write or a read-back the drive did not take.
+constexpr const char* kWriteRefusedText = " Write refused, exception ";
+constexpr const char* kWriteFailedText = " Write failed";
+constexpr const char* kReadBackRefusedText = " Read back refused, exception ";
+constexpr const char* kReadBackFailedText = " Read back failed";
 // Passes in one tick: every drive's idle visit at most twice, plus the finishes.
 constexpr int kMaxPasses = 2 * MainFrameState::MAX_INVERTERS + 8;
 
@@ -35,6 +40,18 @@ bool IsWriteQueued(const CStandInfo& d, const ParamWrite& w)
         if (d.m_ParamWrite[i].nGroup == w.nGroup && d.m_ParamWrite[i].nIndex == w.nIndex)
             return true;
     return false;
+}
+
+// The catalogue does not let the parameter be written.
+bool IsReadOnly(const CStandInfo& d, int group, int index)
+{
+    return d.GetParamAttr(group, index).nAccess == ACCESS_READONLY;
+}
+
+// The bit of a download block's parameter j (Tab1Core::m_nDownUnwritten).
+uint16_t BlockBit(int j)
+{
+    return static_cast<uint16_t>(1u << j);
 }
 
 }  // namespace
@@ -75,7 +92,7 @@ constexpr Tab1Core::OperationRow Tab1Core::kOperations[kOps] = {
      &Tab1Core::FinishRefreshGroup, false, DropRule::Nothing, nullptr},
     // Runs again, from the start, once the port is back.
     {Op::Download, &CStandInfo::m_bReqDownload, &OperationState::m_bDownloading, WriteParams,
-     WriteParams, "parameters inputting operation", &Tab1Core::StartDownload,
+     ReadParams, "parameters inputting operation", &Tab1Core::StartDownload,
      &Tab1Core::FinishDownload, false, DropRule::AskAgain,
      " parameters inputting operation stopped: the serial port was closed."},
 };
@@ -213,7 +230,11 @@ bool Tab1Core::SchedulePass()
 
 ReqKind Tab1Core::OperationKind(const OperationRow& row) const
 {
-    return m_nWritePhase == 1 ? row.readBackKind : row.kind;
+    switch (m_nWritePhase) {
+    case kPhaseReadBack: return row.readBackKind;
+    case kPhaseWriteOne: return WriteParam;  // only a download writes one at a time
+    default: return row.kind;
+    }
 }
 
 int Tab1Core::ListIndexOf(const CStandInfo* pDrive)
@@ -385,9 +406,7 @@ bool Tab1Core::StartDownload(CStandInfo& d, const OperationRow& row)
         return false;
     }
     BindOperation(d, row);
-    m_nGroup = m_nDownGroup;
-    m_nIndex = m_nDownIndex;
-    m_bRequest[WriteParams] = 1;
+    RequestDownloadBlock(d);
     return true;
 }
 
@@ -438,6 +457,15 @@ bool Tab1Core::NextDownloadBlock(const CStandInfo& d)
         m_nDownIndex = 0;
     }
     return false;
+}
+
+void Tab1Core::RequestDownloadBlock(CStandInfo& d)
+{
+    m_nTarget = m_nPoll;
+    m_pTarget = &d;
+    m_nGroup = m_nDownGroup;
+    m_nIndex = m_nDownIndex;
+    m_bRequest[WriteParams] = 1;
 }
 
 void Tab1Core::FinishDownloadLog(const CStandInfo& d)
@@ -583,35 +611,166 @@ bool Tab1Core::FinishRefreshGroup(CStandInfo& d, ReqResult result, int /*code*/)
     return false;
 }
 
+// The download, block by block, in the phases of m_nWritePhase:
+//  - kPhaseWrite: a block of up to kWriteBlockMax values in one write; a
+//    block the drive takes is done.
+//  - kPhaseWriteOne: a block the drive refused or did not answer, written
+//    again one parameter at a time as an edit writes it; read-only ones are
+//    skipped, each one the drive does not take is logged with the edit's
+//    texts. A parameter that draws no reply either ends this for the block.
+//  - kPhaseReadBack: what the block did not write is read back in one read,
+//    so that the record holds the drive's values; a read-back that fails
+//    marks them unread. None while a newer import waits for its download.
+// Then the next block; the progress moves block by block as ever.
 bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
 {
     if (result == ReqResult::Done)
         d.NoteReplyAccepted();
-    if (result != ReqResult::Done || code != 0)
-        m_pHost->AddLog(d.GetParamCode(m_nDownGroup, m_nDownIndex) + " Write failed");
+    switch (m_nWritePhase) {
+    case kPhaseWrite:
+        // 1. A block the drive refused or did not answer is written again,
+        // one parameter at a time.
+        if (result != ReqResult::Done || code != 0) {
+            m_nWritePhase = kPhaseWriteOne;
+            m_nDownOne = 0;
+            m_nDownUnwritten = 0;
+        }
+        break;
+    case kPhaseWriteOne:
+        // 2. One parameter of it.
+        NoteDownloadOne(d, result, code);
+        break;
+    default:
+        // 3. The read-back of what the block did not take.
+        NoteDownloadReadBack(d, result);
+        m_nWritePhase = kPhaseWrite;
+        break;
+    }
+    // 4. The block's next parameter, then its read-back, then the next block.
+    if (m_nWritePhase == kPhaseWriteOne && (WriteDownloadOne(d) || ReadBackDownloadBlock(d)))
+        return false;
+    NextDownloadStep(d);
+    return false;
+}
+
+void Tab1Core::NoteDownloadOne(const CStandInfo& d, ReqResult result, int code)
+{
+    const int at = m_nDownOne++;
+    if (result == ReqResult::Done && code == 0)
+        return;  // the record holds what the drive took
+    m_nDownUnwritten |= BlockBit(at);
+    LogNotWritten(d.GetParamCode(m_nDownGroup, m_nDownIndex + at), result, code);
+    if (result == ReqResult::Done)
+        return;
+    // Neither the block nor this parameter was answered: the rest of the
+    // block is not tried one at a time, and is read back with it.
+    for (; m_nDownOne < m_nBlock; ++m_nDownOne) {
+        const int index = m_nDownIndex + m_nDownOne;
+        m_nDownUnwritten |= BlockBit(m_nDownOne);
+        if (!IsReadOnly(d, m_nDownGroup, index))
+            LogNotWritten(d.GetParamCode(m_nDownGroup, index), result, code);
+    }
+}
+
+bool Tab1Core::WriteDownloadOne(CStandInfo& d)
+{
+    // Read-only parameters are not written, only read back.
+    for (; m_nDownOne < m_nBlock; ++m_nDownOne) {
+        const int index = m_nDownIndex + m_nDownOne;
+        if (!IsReadOnly(d, m_nDownGroup, index)) {
+            m_nTarget = m_nPoll;
+            m_pTarget = &d;
+            m_nGroup = m_nDownGroup;
+            m_nIndex = index;
+            m_nWriteWord = d.GetParam(m_nDownGroup, index);
+            m_bRequest[WriteParam] = 1;
+            return true;
+        }
+        m_nDownUnwritten |= BlockBit(m_nDownOne);
+    }
+    return false;
+}
+
+bool Tab1Core::ReadBackDownloadBlock(CStandInfo& d)
+{
+    // A newer import waits for its download: its values are not read over.
+    if (m_nDownUnwritten == 0 || d.m_bReqDownload == 1)
+        return false;
+    // One read from the first parameter not written to the last.
+    int first = 0;
+    while ((m_nDownUnwritten & BlockBit(first)) == 0)
+        ++first;
+    int last = m_nBlock - 1;
+    while ((m_nDownUnwritten & BlockBit(last)) == 0)
+        --last;
+    m_nWritePhase = kPhaseReadBack;
+    m_nTarget = m_nPoll;
+    m_pTarget = &d;
+    m_nGroup = m_nDownGroup;
+    m_nIndex = m_nDownIndex + first;
+    m_nEnd = m_nDownIndex + last + 1;
+    m_Refused.clear();
+    m_bRequest[ReadParams] = 1;
+    return true;
+}
+
+void Tab1Core::NoteDownloadReadBack(CStandInfo& d, ReqResult result)
+{
+    // Read: the engine has stored the drive's values. Otherwise the values
+    // not written are marked unread, as the record does not hold the drive's.
+    if (result != ReqResult::Done || !m_Refused.empty()) {
+        const int exc = m_Refused.empty() ? 0 : m_Refused.front().nCode;
+        for (int j = 0; j < m_nBlock; ++j) {
+            if ((m_nDownUnwritten & BlockBit(j)) == 0)
+                continue;
+            const int flat = d.GetFlatIndex(m_nDownGroup, m_nDownIndex + j);
+            if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
+                d.m_bParamUnread[flat] = 1;
+            LogNotReadBack(d.GetParamCode(m_nDownGroup, m_nDownIndex + j), result, exc);
+        }
+    }
+    m_Refused.clear();
+}
+
+void Tab1Core::NextDownloadStep(CStandInfo& d)
+{
+    m_nWritePhase = kPhaseWrite;
+    m_nDownOne = 0;
+    m_nDownUnwritten = 0;
     m_nDownIndex += m_nBlock;
     if (m_nDownIndex >= d.GetGroupSize(m_nDownGroup)) {
         m_nDownIndex = 0;
         ++m_nDownGroup;
     }
     if (NextDownloadBlock(d)) {
-        m_nTarget = m_nPoll;
-        m_pTarget = &d;
-        m_nGroup = m_nDownGroup;
-        m_nIndex = m_nDownIndex;
-        m_bRequest[WriteParams] = 1;
+        RequestDownloadBlock(d);
     } else {
         EndOperation();
         FinishDownloadLog(d);
     }
     m_pHost->SetProgressPos(m_nDownGroup);
-    return false;
+}
+
+void Tab1Core::LogNotWritten(const std::string& code, ReqResult result, int exc)
+{
+    if (result == ReqResult::Done)
+        m_pHost->AddLog(code + kWriteRefusedText + IntText(exc));
+    else
+        m_pHost->AddLog(code + kWriteFailedText);
+}
+
+void Tab1Core::LogNotReadBack(const std::string& code, ReqResult result, int exc)
+{
+    if (result == ReqResult::Done)
+        m_pHost->AddLog(code + kReadBackRefusedText + IntText(exc));
+    else
+        m_pHost->AddLog(code + kReadBackFailedText);
 }
 
 bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
 {
     const std::string code = d.GetParamCode(m_CurWrite.nGroup, m_CurWrite.nIndex);
-    if (m_nWritePhase == 0) {
+    if (m_nWritePhase == kPhaseWrite) {
         d.PopParamWrite();
         if (result == ReqResult::Done)
             d.NoteReplyAccepted();
@@ -627,10 +786,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
         }
         // Not taken: the record must not keep the typed value, so the
         // parameter is read back from the drive.
-        if (result == ReqResult::Done)
-            m_pHost->AddLog(code + " Write refused, exception " + IntText(exc));
-        else
-            m_pHost->AddLog(code + " Write failed");
+        LogNotWritten(code, result, exc);
         // Unless the record's value is still to be sent: a later edit of
         // the parameter waits in the queue, or an imported value waits for
         // its download. Reading the drive's value over it would lose it.
@@ -638,7 +794,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
             EndOperation();
             return false;
         }
-        m_nWritePhase = 1;
+        m_nWritePhase = kPhaseReadBack;
         m_nTarget = m_nPoll;
         m_pTarget = &d;
         m_nGroup = m_CurWrite.nGroup;
@@ -655,13 +811,10 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
     if (result != ReqResult::Done || !m_Refused.empty()) {
         if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
             d.m_bParamUnread[flat] = 1;
-        if (result == ReqResult::Done)
-            m_pHost->AddLog(code + " Read back refused, exception " + IntText(m_Refused.front().nCode));
-        else
-            m_pHost->AddLog(code + " Read back failed");
+        LogNotReadBack(code, result, m_Refused.empty() ? 0 : m_Refused.front().nCode);
     }
     m_Refused.clear();
-    m_nWritePhase = 0;
+    m_nWritePhase = kPhaseWrite;
     EndOperation();
     return false;
 }
@@ -839,7 +992,7 @@ void Tab1Core::DropOperation()
 
 void Tab1Core::DropParamWrite(CStandInfo& d)
 {
-    if (m_nWritePhase == 0) {
+    if (m_nWritePhase == kPhaseWrite) {
         d.m_bReqWriteParam = 1;  // the write is still at the front of the queue
         return;
     }

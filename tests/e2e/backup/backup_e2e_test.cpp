@@ -4,6 +4,7 @@
 // model with its boxes and file dialogs answered by the test.
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -241,6 +242,87 @@ private slots:
         dialog.OnImport();
         QCOMPARE(answers.told.at(0), std::string("The file missing.csv can not be opened!"));
         QCOMPARE(int(d.m_bReqDownload), 0);
+    }
+
+    void importIntoAStrictDriveLeavesTheRecordAsTheDriveHoldsIt()
+    {
+#ifdef KX_DRIVESIM
+        // Writes touching a read-only register (F0-13, F0-14 among them) are
+        // refused whole with exception 4, values outside a range with 3.
+        SimProcess sim;
+        QVERIFY2(sim.Start(KX_DRIVESIM, {"--baud", "115200", "--strict-readonly", "--drive", "1:0x1101"}),
+                 sim.Error().c_str());
+        Rig rig(sim.Path());
+        CStandInfo& d = AddUploaded(rig);
+        QVERIFY(rig.RunUntil([&] { return d.m_bParamsLoaded == 1; }, 600));
+        rig.host.frame.m_nCurInverter = 0;
+        FileAnswers answers;
+        CTab5Core dialog(rig.host.frame, answers);
+        dialog.OnInitDialog();
+        answers.path = m_dir.filePath("strict.csv").toStdString();
+        dialog.OnExport();
+        QVERIFY(answers.told.empty());
+        const std::string file = FormatBackup(d);
+        const std::string finished = "pump Finishing all parameters inputting operation";
+
+        // Every parameter of the drive as the simulator holds it equals the
+        // record; the writable ones but the refused one equal the file as
+        // well. The first that does not, or "".
+        auto differs = [&](const std::string& expected, int refusedFlat) -> std::string {
+            const std::vector<int> values = ParseBackup(expected, "QM25", d.GetParamTotal()).values;
+            if (int(values.size()) != d.GetParamTotal())
+                return "the file";
+            for (int g = 0; g < d.GetGroupCount(); ++g) {
+                const int size = d.GetGroupSize(g);
+                const std::vector<int> words = sim.Get(kAddress, g << 8, size);
+                if (int(words.size()) != size)
+                    return "group " + d.GetParamCode(g, 0) + " not read";
+                for (int i = 0; i < size; ++i) {
+                    const int flat = d.GetFlatIndex(g, i);
+                    const int word = words[size_t(i)];
+                    if ((d.GetParam(g, i) & 0xFFFF) != word || d.m_bParamUnread[flat] != 0)
+                        return d.GetParamCode(g, i) + ": the record differs from the drive";
+                    if (d.GetParamAttr(g, i).nAccess != ACCESS_READONLY && flat != refusedFlat &&
+                        (values[size_t(flat)] & 0xFFFF) != word)
+                        return d.GetParamCode(g, i) + ": the drive differs from the file";
+                }
+            }
+            return "";
+        };
+
+        // 1. Changed on the drive: writable F0-09 .. F0-12 and F0-15, and the
+        // read-only F0-13 (the drive's own rating), then the file imported.
+        QCOMPARE(sim.Command("set 1 0x0009 3 7 4 5 1234 101 42"), std::string("ok"));
+        size_t logFrom = rig.host.logs.size();
+        dialog.OnImport();
+        QVERIFY(answers.told.empty());
+        QVERIFY(rig.RunUntil([&] { return rig.host.HasLog(finished); }, 1500));
+        QCOMPARE(differs(file, -1), std::string());
+        QCOMPARE(d.GetParam(0, 13), 1234);
+        for (size_t i = logFrom; i < rig.host.logs.size(); ++i)
+            QVERIFY2(rig.host.logs[i].find("Write") == std::string::npos, rig.host.logs[i].c_str());
+
+        // 2. A file with F0-01 = 60000, outside 0 .. 9: only F0-01 is refused,
+        // and the record shows the drive's value.
+        const int f001 = sim.Get(kAddress, 0x0001, 1).at(0);
+        std::string outOfRange = file;
+        const size_t at = outOfRange.find("\r\n", outOfRange.find("\r\n") + 1) + 2;  // F0-01's line
+        outOfRange.replace(at, outOfRange.find("\r\n", at) - at, "60000");
+        answers.path = m_dir.filePath("range.csv").toStdString();
+        WriteFile(answers.path, outOfRange);
+        logFrom = rig.host.logs.size();
+        dialog.OnImport();
+        QVERIFY(answers.told.empty());
+        QCOMPARE(d.GetParam(0, 1) & 0xFFFF, 60000);  // shown as -5536 until the drive refuses it
+        QVERIFY(rig.RunUntil([&] { return std::count(rig.host.logs.begin(), rig.host.logs.end(), finished) == 2; }, 1500));
+        std::string logs;
+        for (size_t i = logFrom; i < rig.host.logs.size(); ++i)
+            logs += rig.host.logs[i] + "\n";
+        QCOMPARE(logs, "pump Start input all functuion datas into inverter.\n"
+                       "F0-01 Write refused, exception 3\n" + finished + "\n");
+        QCOMPARE(d.GetParam(0, 1), f001);
+        QCOMPARE(differs(outOfRange, d.GetFlatIndex(0, 1)), std::string());
+#endif
     }
 
     void saveEepromPutsOneFrameOnTheLine()

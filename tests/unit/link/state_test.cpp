@@ -125,7 +125,9 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(OperationState, m_bDownloading, 1, kCleared),
     KX_FIELD(OperationState, m_pOpDrive, &g_drive, kCleared),
     KX_FIELD(OperationState, m_strOpName, std::string("QM150"), kCleared),
-    KX_FIELD(OperationState, m_nWritePhase, 1, kCleared),
+    KX_FIELD(OperationState, m_nWritePhase, Tab1Core::kPhaseReadBack, kCleared),
+    KX_FIELD(OperationState, m_nDownOne, 4, kCleared),
+    KX_FIELD(OperationState, m_nDownUnwritten, 0x21, kCleared),
     // The upload's and download's cursors, the write, the parked wave read
     // and the port watch are kept.
     KX_FIELD(SchedulerKept, m_nUpGroup, 3, kKept),

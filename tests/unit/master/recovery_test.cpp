@@ -227,16 +227,34 @@ TEST(Recovery, DriveRemovedWhileARegisterBlockReadIsParkedOnItCancelsTheRead)
 
 TEST(Recovery, DownloadDroppedByAClosedPortRunsAgainOnceThePortIsBack)
 {
-    for (bool lost : {true, false}) {
-        SCOPED_TRACE(lost ? "device lost" : "port lent to the terminal");
-        Master m;
+    struct Case {
+        const char* name;
+        bool lost;     // else the port is lent to the terminal
+        bool oneByOne;  // dropped while a refused block is written one parameter at a time
+    };
+    const Case cases[] = {
+        {"device lost", true, false},
+        {"port lent to the terminal", false, false},
+        {"device lost while writing one at a time", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drivesim::LineConfig lc{115200};
+        lc.bStrictReadOnly = c.oneByOne;  // every block with a read-only register is refused
+        Master m(lc);
         drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
         CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
         m.Ticks(4);
         ASSERT_GE(ChangeSimValues(d, *sim), 15);
         d.m_bReqDownload = 1;
-        ASSERT_TRUE(m.TickUntil([&] { return !m.host.positions.empty() && m.host.positions.back() >= 5; }, 200));
-        if (lost) {
+        ASSERT_TRUE(m.TickUntil(
+            [&] {
+                if (c.oneByOne)
+                    return m.core.m_nWritePhase == Tab1Core::kPhaseWriteOne && m.core.m_nDownGroup >= 9;
+                return !m.host.positions.empty() && m.host.positions.back() >= 5;
+            },
+            400));
+        if (c.lost) {
             m.port.Unplug();
         } else {
             m.core.ClosePort();
@@ -245,15 +263,17 @@ TEST(Recovery, DownloadDroppedByAClosedPortRunsAgainOnceThePortIsBack)
         m.Ticks(2);
         EXPECT_TRUE(m.host.HasLog("pump parameters inputting operation stopped: the serial port was closed."));
         EXPECT_EQ(d.m_bReqDownload, 1);
-        if (!lost) {
+        if (!c.lost) {
             m.Ticks(100);
             m.core.SetTerminalHold(false);
             m.core.OpenPort();  // the terminal gives the port back
         }
         ASSERT_TRUE(
-            m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 600));
+            m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 1500));
         EXPECT_EQ(m.host.CountLog("pump Start input all functuion datas into inverter."), 2);
         EXPECT_EQ(m.host.CountLog("pump Finishing all parameters inputting operation"), 1);
         ExpectParamsEqualSim(d, *sim);
+        for (const std::string& line : m.host.logs)
+            EXPECT_EQ(line.find(" Write "), std::string::npos) << line;
     }
 }

@@ -5,6 +5,7 @@
 #include "app/FrameCommands.h"
 
 #include <algorithm>
+#include <functional>
 
 using namespace mastertest;
 
@@ -143,32 +144,133 @@ TEST(Scheduler, DownloadWritesEveryValueInBlocksOfNine)
     EXPECT_EQ(w, 123);
 }
 
-TEST(Scheduler, FailedAndRefusedDownloadBlocksAreLoggedAndTheDownloadGoesOn)
+TEST(Scheduler, RefusedOrFailedDownloadBlockIsWrittenOneParameterAtATime)
 {
+    // An import of QM25 values into the record, then the download. Group F0's
+    // blocks are F0-00 .. F0-08 and F0-09 .. F0-15; F0-13 and F0-14 are
+    // read-only, F0-01 takes 0 to 9. The drive answers for itself except
+    // where `silent` says so.
+    using Silent = std::function<bool(const Bytes&)>;
+    struct Case {
+        const char* name;
+        bool bStrict;                          // writes to read-only registers answer exception 4
+        std::vector<std::pair<int, int>> file;  // F0 index, value the import put into the record
+        Silent silent;                         // requests left unanswered
+        std::vector<int> singles;              // F0 registers written one at a time, in order
+        std::vector<std::pair<int, int>> readBacks;  // F0 register and count read back
+        std::vector<std::string> logs;         // between the download's first and last line
+        std::vector<std::pair<int, int>> drive;  // F0 index, the drive's value afterwards
+        std::vector<int> unread;               // F0 indexes the record marks unread afterwards
+    };
+    const Silent none = [](const Bytes&) { return false; };
+    auto codes = [](int first, int last, const std::string& text) {
+        std::vector<std::string> lines;
+        for (int i = first; i <= last; ++i)
+            lines.push_back("F0-0" + std::to_string(i) + text);
+        return lines;
+    };
+    std::vector<std::string> deadLogs = codes(0, 8, " Write failed");
+    for (const std::string& line : codes(0, 8, " Read back failed"))
+        deadLogs.push_back(line);
+    const Case cases[] = {
+        {"one value out of range", false, {{1, 60000}, {2, 123}, {5, 2000}}, none,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {{1, 1}}, {"F0-01 Write refused, exception 3"},
+         {{1, 0}, {2, 123}, {5, 2000}}, {}},
+        {"read-only registers under strict", true, {{9, 5}, {12, 3}, {13, 999}}, none,
+         {9, 10, 11, 12, 15}, {{13, 2}}, {}, {{9, 5}, {12, 3}, {13, 750}}, {}},
+        {"a block not answered", false, {{2, 123}, {8, 1}},
+         [](const Bytes& r) { return Func(r) == 0x10 && Reg(r) == 0x0000 && Count(r) > 1; },
+         {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, {}, {{2, 123}, {8, 1}}, {}},
+        // Neither the block nor its first parameter answered: the rest of the
+        // block is not tried; the read-back goes unanswered too.
+        {"a drive that stopped answering", false, {{2, 123}},
+         [](const Bytes& r) { return Reg(r) < 9; }, {0}, {{0, 9}}, deadLogs, {{2, 0}},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drivesim::LineConfig lc{115200};
+        lc.bStrictReadOnly = c.bStrict;
+        Master m(lc);
+        drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+        CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+        m.Ticks(4);
+        const Silent silent = c.silent;
+        m.port.intercept = [silent](const Bytes& req) -> std::optional<Bytes> {
+            return silent(req) ? std::optional<Bytes>(Bytes{}) : std::nullopt;
+        };
+        for (const auto& [index, value] : c.file)
+            d.SetParamRaw(value, 0, index);
+        const size_t from = m.port.sent.size();
+        const size_t logFrom = m.host.logs.size();
+        d.m_bReqDownload = 1;
+        ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 2000));
+
+        std::vector<int> singles;
+        std::vector<std::pair<int, int>> readBacks;
+        int blocks = 0;
+        for (size_t i = from; i < m.port.sent.size(); ++i) {
+            const Bytes& f = m.port.sent[i].bytes;
+            if (Func(f) == 0x10 && Count(f) > 1)
+                ++blocks;
+            if ((Reg(f) >> 8) != 0)
+                continue;
+            if (Func(f) == 0x10 && Count(f) == 1)
+                singles.push_back(Reg(f));
+            if (Func(f) == 0x03)
+                readBacks.emplace_back(Reg(f), Count(f));
+        }
+        EXPECT_EQ(singles, c.singles);
+        EXPECT_EQ(readBacks, c.readBacks);
+        EXPECT_EQ(blocks, 97);  // every block is tried once
+        ASSERT_GE(m.host.logs.size(), logFrom + 2);
+        EXPECT_EQ(m.host.logs[logFrom], "pump Start input all functuion datas into inverter.");
+        EXPECT_EQ(m.host.logs.back(), "pump Finishing all parameters inputting operation");
+        EXPECT_EQ(std::vector<std::string>(m.host.logs.begin() + static_cast<long>(logFrom) + 1, m.host.logs.end() - 1),
+                  c.logs);
+        EXPECT_EQ(m.host.positions.back(), 19);
+        for (const auto& [index, value] : c.drive) {
+            uint16_t w = 0;
+            ASSERT_TRUE(sim->Peek(static_cast<uint16_t>(index), w));
+            EXPECT_EQ(w, value) << "F0-" << index;
+        }
+        // The record holds what the drive holds, but where it says it does not know.
+        std::vector<std::string> wrong;
+        for (int g = 0; g < d.GetGroupCount(); ++g)
+            for (int i = 0; i < d.GetGroupSize(g); ++i) {
+                const bool bUnread = g == 0 && std::count(c.unread.begin(), c.unread.end(), i) > 0;
+                uint16_t w = 0;
+                if (!sim->Peek(static_cast<uint16_t>((g << 8) | i), w) ||
+                    d.m_bParamUnread[d.GetFlatIndex(g, i)] != (bUnread ? 1 : 0) ||
+                    (!bUnread && (d.GetParam(g, i) & 0xFFFF) != w))
+                    wrong.push_back(d.GetParamCode(g, i));
+            }
+        EXPECT_EQ(wrong, std::vector<std::string>{});
+    }
+}
+
+TEST(Scheduler, DownloadReadBackDoesNotReadOverANewerImport)
+{
+    // F0-01 is refused and read back; while the read-back is on the line a
+    // new import puts 7 into the record. The next download must write the 7.
     Master m;
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
     m.Ticks(4);
-    // The second block of group 1 is refused, the first of group 2 never answered.
-    m.port.intercept = [](const Bytes& req) -> std::optional<Bytes> {
-        if (Func(req) == 0x10 && Reg(req) == 0x0109)
-            return Bytes{req[0], 0x90, 0x03};
-        if (Func(req) == 0x10 && Reg(req) == 0x0200)
-            return Bytes{};
-        return std::nullopt;
+    m.port.onRequest = [&d](const Bytes& req) {
+        if (Func(req) == 0x03 && Reg(req) == 0x0001) {
+            d.SetParamRaw(7, 0, 1);
+            d.m_bReqDownload = 1;
+        }
     };
-    d.SetParamRaw(2, 1, 20);
+    d.SetParamRaw(60000, 0, 1);
     d.m_bReqDownload = 1;
-    ASSERT_TRUE(m.TickUntil([&] { return m.host.HasLog("pump Finishing all parameters inputting operation"); }, 400));
-    EXPECT_EQ(m.host.CountLog("F1-09 Write failed"), 1);
-    EXPECT_EQ(m.host.CountLog("F2-00 Write failed"), 1);
-    int frames0200 = 0;
-    for (const auto& s : m.port.sent)
-        frames0200 += Func(s.bytes) == 0x10 && Reg(s.bytes) == 0x0200;
-    EXPECT_EQ(frames0200, 1);  // a time-out is not resent
+    ASSERT_TRUE(m.TickUntil([&] { return m.host.CountLog("pump Finishing all parameters inputting operation") == 2; }, 2000));
     uint16_t w = 0;
-    ASSERT_TRUE(sim->Peek(0x0114, w));
-    EXPECT_EQ(w, 2);  // the block after the refused one was written
+    ASSERT_TRUE(sim->Peek(0x0001, w));
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(d.GetParam(0, 1), 7);
+    EXPECT_EQ(m.host.CountLog("F0-01 Write refused, exception 3"), 1);
 }
 
 TEST(Scheduler, RefusedUploadBlocksAreLoggedMarkedAndLeftOutOfTheDownload)

@@ -236,6 +236,7 @@ public:
             AddSim(a);
         for (auto& t : touched)
             t.fill(-1);
+        downloaded.fill(-1);
     }
 
     MainFrameState& F() { return m.host.frame; }
@@ -550,8 +551,10 @@ public:
             Page();
         } else if (what < 76) {
             // An import of the values the record holds, then their download.
-            if (d->m_bParamsLoaded == 1)
+            if (d->m_bParamsLoaded == 1) {
                 d->m_bReqDownload = 1;
+                downloaded[static_cast<size_t>(F().SlotOf(*d))] = m.nTick;
+            }
         } else if (what < 81) {
             d->m_bSaveEeprom = 1;
         } else if (what < 91) {
@@ -594,6 +597,7 @@ public:
                 const auto slot = static_cast<size_t>(F().SlotOf(*d));
                 uploadStart[slot] = -1;
                 touched[slot].fill(-1);
+                downloaded[slot] = -1;
             }
             return;
         }
@@ -726,13 +730,15 @@ public:
             if (d.m_bParamsLoaded != 1)
                 return d.m_strName + " has no parameters";
             // Every value was read, but one whose write failed and whose
-            // read-back failed too: that one stays marked unread.
+            // read-back failed too: that one stays marked unread. A download
+            // writes every value.
             const auto& written = touched[static_cast<size_t>(f.SlotOf(d))];
             const long upload = uploadStart[static_cast<size_t>(f.SlotOf(d))];
+            const bool bDownloaded = downloaded[static_cast<size_t>(f.SlotOf(d))] >= upload;
             for (int g = 0; g < d.GetGroupCount(); ++g)
                 for (int k = 0; k < d.GetGroupSize(g); ++k) {
                     const int flat = d.GetFlatIndex(g, k);
-                    if (d.m_bParamUnread[flat] != 0 && written[static_cast<size_t>(flat)] < upload)
+                    if (d.m_bParamUnread[flat] != 0 && written[static_cast<size_t>(flat)] < upload && !bDownloaded)
                         return d.m_strName + " " + d.GetParamCode(g, k) + " is unread";
                 }
             if (d.GetStateText() != kNormalText)
@@ -961,6 +967,7 @@ public:
     std::vector<std::pair<int, long>> removed;  // address, when it is scanned for again
     std::array<std::array<long, CStandInfo::PARAM_VALUES>, MainFrameState::MAX_INVERTERS> touched{};
     std::array<long, MainFrameState::MAX_INVERTERS> uploadStart{};
+    std::array<long, MainFrameState::MAX_INVERTERS> downloaded{};  // tick of the last download asked
     Tally tally;
     int nStray = 0;
     int nWrong = 0;
