@@ -516,6 +516,9 @@ private:
     bool FinishDownload(CStandInfo& d, ReqResult result, int code);
     // A parameter write the drive accepted: its value goes into the record.
     void StoreWrittenValue(CStandInfo& d);
+    // The record's value of a parameter is in doubt (not the drive's, as far
+    // as is known).
+    void MarkUnread(CStandInfo& d, int group, int index);
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     void RequestGroupRead(CStandInfo& d);
     bool NextDownloadBlock(const CStandInfo& d);

@@ -723,9 +723,7 @@ void Tab1Core::NoteDownloadReadBack(CStandInfo& d, ReqResult result)
         for (int j = 0; j < m_nBlock; ++j) {
             if ((m_nDownUnwritten & BlockBit(j)) == 0)
                 continue;
-            const int flat = d.GetFlatIndex(m_nDownGroup, m_nDownIndex + j);
-            if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
-                d.m_bParamUnread[flat] = 1;
+            MarkUnread(d, m_nDownGroup, m_nDownIndex + j);
             LogNotReadBack(d.GetParamCode(m_nDownGroup, m_nDownIndex + j), result, exc);
         }
     }
@@ -794,6 +792,10 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
             EndOperation();
             return false;
         }
+        // Unanswered, the write may or may not have reached the drive: the
+        // value is in doubt until the read back brings the drive's.
+        if (result != ReqResult::Done)
+            MarkUnread(d, m_CurWrite.nGroup, m_CurWrite.nIndex);
         m_nWritePhase = kPhaseReadBack;
         m_nTarget = m_nPoll;
         m_pTarget = &d;
@@ -805,18 +807,23 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
         return false;
     }
     // The read-back ended.
-    const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
     if (result == ReqResult::Done)
         d.NoteReplyAccepted();
     if (result != ReqResult::Done || !m_Refused.empty()) {
-        if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
-            d.m_bParamUnread[flat] = 1;
+        MarkUnread(d, m_CurWrite.nGroup, m_CurWrite.nIndex);
         LogNotReadBack(code, result, m_Refused.empty() ? 0 : m_Refused.front().nCode);
     }
     m_Refused.clear();
     m_nWritePhase = kPhaseWrite;
     EndOperation();
     return false;
+}
+
+void Tab1Core::MarkUnread(CStandInfo& d, int group, int index)
+{
+    const int flat = d.GetFlatIndex(group, index);
+    if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
+        d.m_bParamUnread[flat] = 1;
 }
 
 void Tab1Core::StoreWrittenValue(CStandInfo& d)
@@ -996,9 +1003,7 @@ void Tab1Core::DropParamWrite(CStandInfo& d)
         d.m_bReqWriteParam = 1;  // the write is still at the front of the queue
         return;
     }
-    const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
-    if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
-        d.m_bParamUnread[flat] = 1;
+    MarkUnread(d, m_CurWrite.nGroup, m_CurWrite.nIndex);
 }
 
 void Tab1Core::CountUploadPoll(CStandInfo& d, bool bAnswered)
