@@ -70,7 +70,8 @@ public:
     int WaitTicks(int nAddress, int nBase) const;
     // How late the slave's bytes have been seen to come (0: never).
     int LateTicks(int nAddress) const;
-    int OwedCount(int nAddress) const { return m_slaves[static_cast<size_t>(nAddress & 0xFF)].nOwed; }
+    // Frames sent to the slave and not answered yet.
+    int OwedCount(int nAddress) const { return IsAddress(nAddress) ? m_slaves[static_cast<size_t>(nAddress)].nOwed : 0; }
 
     // A frame went out to its slave (byte 0); it owes the answer.
     void Sent(const uint8_t* pFrame, int nLen);

@@ -776,11 +776,13 @@ public:
             if (d.m_nAddress != nWatch[0])
                 continue;
             const int value = d.GetParam(nWatch[1], nWatch[2]);
-            const int state = static_cast<int>(m.core.m_Guard.State(nWatch[0])) * 100 + m.core.m_Guard.OwedCount(nWatch[0]) * 10 + m.core.m_bHold;
+            const SlaveGuard& g = m.core.m_Guard;
+            const int state = static_cast<int>(g.State(nWatch[0])) * 100 + g.OwedCount(nWatch[0]) * 10 + m.core.m_bHold;
             if (value != nWatched[0] || state != nWatched[1])
-                std::printf("%d watch: value %d, unread %d, guard state %d, late %d ticks\n", m.nTick, value,
-                            d.m_bParamUnread[d.GetFlatIndex(nWatch[1], nWatch[2])], state,
-                            m.core.m_Guard.LateTicks(nWatch[0]));
+                std::printf("%d watch: value %d, unread %d; guard state %d, owes %d, late %d ticks; line held %d\n",
+                            m.nTick, value, d.m_bParamUnread[d.GetFlatIndex(nWatch[1], nWatch[2])],
+                            static_cast<int>(g.State(nWatch[0])), g.OwedCount(nWatch[0]), g.LateTicks(nWatch[0]),
+                            m.core.m_bHold);
             nWatched = {value, state};
         }
     }
