@@ -822,26 +822,37 @@ public:
         }
     }
 
+    // One tick: the faults and the user while the faults last, what comes
+    // back, the tick itself and the periodic check; false after a fatal
+    // failure.
+    bool Step()
+    {
+        if (bFaults) {
+            Weather();
+            LineFaults();
+            if (Chance(dOpRate) && !m.core.IsTerminalHold())
+                UserOperation();
+        }
+        PlugBack();
+        TerminalBack();
+        Readd();
+        Tick();
+        if (::testing::Test::HasFatalFailure())
+            return false;
+        if (m.nTick % kCheckEvery == 0)
+            CheckAllValues(m.nTick - kTouchedTicks, "periodic check");
+        return true;
+    }
+
     // The fault phase alone, for nTicks ticks, wrong values counted (nWrong).
     void RunFaults()
     {
         ScanAll();
         if (::testing::Test::HasFatalFailure())
             return;
-        while (m.nTick < nTicks) {
-            Weather();
-            LineFaults();
-            if (Chance(dOpRate) && !m.core.IsTerminalHold())
-                UserOperation();
-            PlugBack();
-            TerminalBack();
-            Readd();
-            Tick();
-            if (::testing::Test::HasFatalFailure())
+        while (m.nTick < nTicks)
+            if (!Step())
                 return;
-            if (m.nTick % kCheckEvery == 0)
-                CheckAllValues(m.nTick - kTouchedTicks, "periodic check");
-        }
     }
 
     void Run()
@@ -856,20 +867,8 @@ public:
         while (m.nTick < nTicks) {
             if (m.nTick == nFaultEnd)
                 StopFaults();
-            if (bFaults) {
-                Weather();
-                LineFaults();
-                if (Chance(dOpRate) && !m.core.IsTerminalHold())
-                    UserOperation();
-            }
-            PlugBack();
-            TerminalBack();
-            Readd();
-            Tick();
-            if (::testing::Test::HasFatalFailure())
+            if (!Step())
                 return;
-            if (m.nTick % kCheckEvery == 0)
-                CheckAllValues(m.nTick - kTouchedTicks, "periodic check");
             if (rssBase < 0 && m.nTick >= nTicks / 10) {
                 rssBase = ResidentKb();
                 logsAtBase = host.nLogs;
