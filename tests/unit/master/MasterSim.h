@@ -264,6 +264,22 @@ public:
     }
 };
 
+// Built with the address sanitizer (long runs are cut short there).
+inline bool Sanitized()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 // Identity words: series in bits 0-7, voltage class in bits 8-11, bit 12 set
 // when the drive reports its identity itself.
 constexpr uint16_t kQM25 = 0x1101;

@@ -307,7 +307,8 @@ class RandomFaults : public ::testing::TestWithParam<RandomCase> {};
 TEST_P(RandomFaults, NoWrongValueOverManySeeds)
 {
     const RandomCase& c = GetParam();
-    for (unsigned seed = 1; seed <= 30; ++seed) {
+    const unsigned seeds = Sanitized() ? 3 : 30;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(seed);
         LateLine line(c.nBaud, c.nIdentity);
         line.m.port.bPaced = c.bPaced;

@@ -96,21 +96,6 @@ std::array<int, 3> WatchedParam()
     return w;
 }
 
-bool Sanitized()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
-
 // The frame's window around the supervision: boxes are counted.
 class SoakWindow : public ISupervisionHost {
 public:
