@@ -5,7 +5,8 @@
 // next request to the same drive.
 //
 // Each slave address is in one of three states:
-//  - Clear: none of its replies is on its way to no one. Any frame may go to it.
+//  - Clear: no reply of it that nobody awaits may still come. Any frame may
+//    go to it.
 //  - Owed: a frame sent to it has not been answered (it timed out, or the bad
 //    reply that ended it was not the slave's own), so the reply may still
 //    come; or the slave's replies have been seen to come late, and less than
@@ -86,8 +87,6 @@ public:
     // or the address alone); returns that slave, or -1 (noise).
     int OutOfTurn(const uint8_t* pBytes, int nLen);
 
-    // Forgets every slave's state and what was learned.
-    void Reset() { *this = SlaveGuard{}; }
 
 private:
     static constexpr int64_t kNever = INT64_MIN / 2;

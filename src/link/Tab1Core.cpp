@@ -446,7 +446,7 @@ void Tab1Core::ListenOutOfTurn()
         NoteStray(bytes);
 }
 
-bool Tab1Core::EndedTooLately() const
+bool Tab1Core::EndedTooNearTheTick() const
 {
     const long long sinceSendUs = static_cast<long long>(m_nSentTicks) * kTickMs * 1000;
     return sinceSendUs - m_nReplyEndUs < m_nSecondFrameUs;
@@ -487,7 +487,7 @@ void Tab1Core::SettleReply()
     } else if (m_bSettleTick == 1) {
         m_bSettleTick = 0;
         m_bReplyWaits = 1;
-    } else if (EndedTooLately()) {
+    } else if (EndedTooNearTheTick()) {
         m_bReplyWaits = 1;
     }
 }

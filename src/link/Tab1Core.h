@@ -599,7 +599,7 @@ private:
     void SettleReply();
     // Whether, at the line's rate, the reply cannot have ended before the
     // tick by the time a second frame of its slave would take to begin.
-    bool EndedTooLately() const;
+    bool EndedTooNearTheTick() const;
     // The line hold's end: twice the time-out since the send, one time-out quiet.
     bool IsHoldOver() const;
     // Bytes read while the line is held: thrown away, the guard told whose.
