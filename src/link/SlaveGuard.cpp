@@ -21,11 +21,13 @@ bool SameBytes(const uint8_t* a, int na, const uint8_t* b, int nb)
 void SlaveGuard::Tick()
 {
     ++m_nNow;
-    // A slave that owed a reply and stayed silent for kOwedTicks after the
-    // last frame went to it did not answer: nothing of it is on its way.
-    for (Slave& s : m_slaves)
-        if (s.nOwedFrames > 0 && (s.nOwed == 0 || m_nNow - s.nSentAt >= kOwedTicks))
-            OweNothing(s);
+}
+
+bool SlaveGuard::HasUnanswered(const Slave& s) const
+{
+    // A slave silent for kOwedTicks after the last frame went to it did not
+    // answer: nothing of it is on its way.
+    return s.nOwed > 0 && m_nNow - s.nSentAt < kOwedTicks;
 }
 
 bool SlaveGuard::InLateWindow(const Slave& s) const
@@ -35,14 +37,7 @@ bool SlaveGuard::InLateWindow(const Slave& s) const
 
 bool SlaveGuard::IsOwed(const Slave& s) const
 {
-    return s.nOwed > 0 || InLateWindow(s);
-}
-
-void SlaveGuard::OweNothing(Slave& s)
-{
-    s.nOwed = 0;
-    if (!InLateWindow(s))
-        s.nOwedFrames = 0;  // a late slave's frames are owed till its lateness has passed
+    return HasUnanswered(s) || InLateWindow(s);
 }
 
 bool SlaveGuard::MayPassFor(const std::array<uint8_t, 6>& owed, const uint8_t* pFrame)
@@ -109,6 +104,14 @@ int SlaveGuard::WaitTicks(int nAddress, int nBase) const
     return std::max(nBase, LateTicks(nAddress) + 1);
 }
 
+int SlaveGuard::OwedCount(int nAddress) const
+{
+    if (!IsAddress(nAddress))
+        return 0;
+    const Slave& s = m_slaves[static_cast<size_t>(nAddress)];
+    return HasUnanswered(s) ? s.nOwed : 0;
+}
+
 int SlaveGuard::LateTicks(int nAddress) const
 {
     return IsAddress(nAddress) ? m_slaves[static_cast<size_t>(nAddress)].nLateTicks : 0;
@@ -119,10 +122,12 @@ void SlaveGuard::Sent(const uint8_t* pFrame, int nLen)
     if (nLen <= 0 || nLen > kFrameMax)
         return;
     Slave& s = m_slaves[pFrame[0]];
-    if (s.nOwed == 0) {
+    // The owed frames are those sent since it last was owed nothing.
+    if (!IsOwed(s))
+        s.nOwedFrames = 0;
+    if (!HasUnanswered(s)) {
+        s.nOwed = 0;
         s.nOwedSince = m_nNow;
-        if (!InLateWindow(s))
-            s.nOwedFrames = 0;
     }
     ++s.nOwed;
     if (nLen < 6)
@@ -141,8 +146,7 @@ void SlaveGuard::Answered(int nAddress)
     if (!IsAddress(nAddress))
         return;
     Slave& s = m_slaves[static_cast<size_t>(nAddress)];
-    if (--s.nOwed <= 0)
-        OweNothing(s);
+    s.nOwed = std::max(0, s.nOwed - 1);
 }
 
 void SlaveGuard::Accepted(int nAddress, bool bOnTime)
@@ -170,11 +174,12 @@ int SlaveGuard::OutOfTurn(const uint8_t* pBytes, int nLen)
     // Of a slave known to answer late or twice, a frame out of turn may be
     // one more of an answer already taken: it answers nothing more.
     const bool bAnswers = s.nLateTicks == 0;
-    const int64_t since = m_nNow - (s.nOwed > 0 ? s.nOwedSince : s.nSentAt);
-    if (s.nOwed > 0 || since <= kLateCapTicks)
+    const bool bUnanswered = HasUnanswered(s);
+    const int64_t since = m_nNow - (bUnanswered ? s.nOwedSince : s.nSentAt);
+    if (bUnanswered || since <= kLateCapTicks)
         s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(since, kLateCapTicks)));
-    if (bAnswers && --s.nOwed <= 0)
-        OweNothing(s);
+    if (bAnswers)
+        s.nOwed = std::max(0, s.nOwed - 1);
     s.nSeenAt = m_nNow;
     s.nOnTime = 0;
     return pBytes[0];

@@ -72,7 +72,7 @@ public:
     // How late the slave's bytes have been seen to come (0: never).
     int LateTicks(int nAddress) const;
     // Frames sent to the slave and not answered yet.
-    int OwedCount(int nAddress) const { return IsAddress(nAddress) ? m_slaves[static_cast<size_t>(nAddress)].nOwed : 0; }
+    int OwedCount(int nAddress) const;
 
     // A frame went out to its slave (byte 0); it owes the answer.
     void Sent(const uint8_t* pFrame, int nLen);
@@ -91,7 +91,7 @@ public:
 private:
     static constexpr int64_t kNever = INT64_MIN / 2;
     struct Slave {
-        int nOwed = 0;               // frames sent and not answered yet
+        int nOwed = 0;               // frames sent and not answered yet (HasUnanswered)
         int64_t nSentAt = kNever;    // tick the last frame went out
         int64_t nOwedSince = kNever; // tick the oldest unanswered frame went out
         int64_t nSeenAt = kNever;    // tick its bytes last came out of turn
@@ -105,11 +105,13 @@ private:
     };
     static bool IsAddress(int nAddress) { return nAddress >= 0 && nAddress < kSlaves; }
     int SettleTicks(const Slave& s) const;
+    // A frame sent to it is unanswered, and not yet taken as never answered.
+    bool HasUnanswered(const Slave& s) const;
+    // Its replies have come late, and less than that has passed since its last frame.
     bool InLateWindow(const Slave& s) const;
     bool IsOwed(const Slave& s) const;
     // Whether a reply to the owed frame could pass for one to the frame.
     static bool MayPassFor(const std::array<uint8_t, 6>& owed, const uint8_t* pFrame);
-    void OweNothing(Slave& s);
 
     int64_t m_nNow = 0;
     std::array<Slave, kSlaves> m_slaves{};

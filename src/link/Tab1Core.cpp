@@ -161,7 +161,7 @@ bool Tab1Core::KeepHold()
 {
     // 1. Whatever came is read and thrown away.
     if (m_comm.GetInBufferCount() > 0)
-        NoteHeld(m_comm.GetInput());
+        NoteUnawaited(m_comm.GetInput());
     // 2. The last frame's reply is overdue twice over and the line is quiet.
     if (IsHoldOver()) {
         EndHold();
@@ -182,13 +182,14 @@ bool Tab1Core::IsHoldOver() const
     return m_nSentTicks >= 2 * m_nTimeoutTicks && m_nQuietTicks >= m_nTimeoutTicks;
 }
 
-void Tab1Core::NoteHeld(const std::vector<uint8_t>& bytes)
+void Tab1Core::NoteUnawaited(const std::vector<uint8_t>& bytes)
 {
     if (bytes.empty())
         return;
-    m_nQuietTicks = 0;
+    if (m_bHold == 1)
+        m_nQuietTicks = 0;  // thrown away, and the line is not quiet
     if (m_bReplyOk == 1)
-        NoteAfterReply(bytes);  // the reply kept under the hold may have a second frame
+        NoteAfterReply(bytes);  // an accepted reply not yet taken may have a second frame
     else
         NoteStray(bytes);
 }
@@ -329,12 +330,8 @@ void Tab1Core::ReadReply()
     // The control returns every waiting byte; a burst longer than the buffer
     // keeps only its first kRxBufSize bytes, and is judged by its full length.
     const std::vector<uint8_t> bytes = m_comm.GetInput();
-    if (m_bHold == 1) {
-        NoteHeld(bytes);  // thrown away
-        return;
-    }
-    if (m_bReplyOk == 1) {
-        NoteAfterReply(bytes);  // an accepted reply has not been taken yet: dropped
+    if (m_bHold == 1 || m_bReplyOk == 1) {
+        NoteUnawaited(bytes);  // dropped
         return;
     }
     StoreReply(bytes);
@@ -439,11 +436,7 @@ void Tab1Core::ListenOutOfTurn()
     if (m_bGuardOn != 1 || m_bWaiting == 1 || m_bHold == 1 || !m_comm.GetPortOpen() ||
         m_comm.GetInBufferCount() <= 0)
         return;
-    const std::vector<uint8_t> bytes = m_comm.GetInput();
-    if (m_bReplyOk == 1)
-        NoteAfterReply(bytes);
-    else
-        NoteStray(bytes);
+    NoteUnawaited(m_comm.GetInput());
 }
 
 bool Tab1Core::EndedTooNearTheTick() const
@@ -458,12 +451,8 @@ void Tab1Core::SettleReply()
     if (m_bGuardOn != 1 || m_bReplyOk != 1)
         return;
     // Bytes short of the receive threshold still wait in the input.
-    if (m_comm.GetInBufferCount() > 0) {
-        const std::vector<uint8_t> bytes = m_comm.GetInput();
-        if (m_bHold == 1)
-            m_nQuietTicks = 0;
-        NoteAfterReply(bytes);
-    }
+    if (m_comm.GetInBufferCount() > 0)
+        NoteUnawaited(m_comm.GetInput());
     // Two frames of one slave for one request: which answered it cannot be
     // told, so neither is taken, and the request goes again after the hold.
     // So too when the line does not fall quiet after the reply.

@@ -520,7 +520,12 @@ private:
     // as is known).
     void MarkUnread(CStandInfo& d, int group, int index);
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
+    // Points the engine at the drive and a parameter register.
+    void Aim(CStandInfo& d, int group, int index);
     void RequestGroupRead(CStandInfo& d);
+    // Asks for parameters [first, end) of a group to be read back after a
+    // write the drive did not take (m_nWritePhase: kPhaseReadBack).
+    void RequestReadBack(CStandInfo& d, int group, int first, int end);
     bool NextDownloadBlock(const CStandInfo& d);
     void RequestDownloadBlock(CStandInfo& d);
     // A refused or failed download block, one parameter at a time: what the
@@ -602,8 +607,9 @@ private:
     bool EndedTooNearTheTick() const;
     // The line hold's end: twice the time-out since the send, one time-out quiet.
     bool IsHoldOver() const;
-    // Bytes read while the line is held: thrown away, the guard told whose.
-    void NoteHeld(const std::vector<uint8_t>& bytes);
+    // Bytes no reply waits for (the line held, an accepted reply not yet
+    // taken, or nothing awaited): thrown away, the guard told whose.
+    void NoteUnawaited(const std::vector<uint8_t>& bytes);
     // A step of SendFrame: true while the slave guard keeps the frame back.
     bool KeepForSlave();
     // A step of ReadReply: judges the bytes as the awaited reply.

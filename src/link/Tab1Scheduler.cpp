@@ -418,13 +418,27 @@ int Tab1Core::NextNonEmptyGroup(const CStandInfo& d, int group) const
     return group;
 }
 
-void Tab1Core::RequestGroupRead(CStandInfo& d)
+void Tab1Core::Aim(CStandInfo& d, int group, int index)
 {
     m_nTarget = m_nPoll;
     m_pTarget = &d;
-    m_nGroup = m_nUpGroup;
-    m_nIndex = 0;
+    m_nGroup = group;
+    m_nIndex = index;
+}
+
+void Tab1Core::RequestGroupRead(CStandInfo& d)
+{
+    Aim(d, m_nUpGroup, 0);
     m_nEnd = d.GetGroupSize(m_nUpGroup);
+    m_bRequest[ReadParams] = 1;
+}
+
+void Tab1Core::RequestReadBack(CStandInfo& d, int group, int first, int end)
+{
+    m_nWritePhase = kPhaseReadBack;
+    Aim(d, group, first);
+    m_nEnd = end;
+    m_Refused.clear();
     m_bRequest[ReadParams] = 1;
 }
 
@@ -461,10 +475,7 @@ bool Tab1Core::NextDownloadBlock(const CStandInfo& d)
 
 void Tab1Core::RequestDownloadBlock(CStandInfo& d)
 {
-    m_nTarget = m_nPoll;
-    m_pTarget = &d;
-    m_nGroup = m_nDownGroup;
-    m_nIndex = m_nDownIndex;
+    Aim(d, m_nDownGroup, m_nDownIndex);
     m_bRequest[WriteParams] = 1;
 }
 
@@ -678,10 +689,7 @@ bool Tab1Core::WriteDownloadOne(CStandInfo& d)
     for (; m_nDownOne < m_nBlock; ++m_nDownOne) {
         const int index = m_nDownIndex + m_nDownOne;
         if (!IsReadOnly(d, m_nDownGroup, index)) {
-            m_nTarget = m_nPoll;
-            m_pTarget = &d;
-            m_nGroup = m_nDownGroup;
-            m_nIndex = index;
+            Aim(d, m_nDownGroup, index);
             m_nWriteWord = d.GetParam(m_nDownGroup, index);
             m_bRequest[WriteParam] = 1;
             return true;
@@ -703,14 +711,7 @@ bool Tab1Core::ReadBackDownloadBlock(CStandInfo& d)
     int last = m_nBlock - 1;
     while ((m_nDownUnwritten & BlockBit(last)) == 0)
         --last;
-    m_nWritePhase = kPhaseReadBack;
-    m_nTarget = m_nPoll;
-    m_pTarget = &d;
-    m_nGroup = m_nDownGroup;
-    m_nIndex = m_nDownIndex + first;
-    m_nEnd = m_nDownIndex + last + 1;
-    m_Refused.clear();
-    m_bRequest[ReadParams] = 1;
+    RequestReadBack(d, m_nDownGroup, m_nDownIndex + first, m_nDownIndex + last + 1);
     return true;
 }
 
@@ -796,14 +797,7 @@ bool Tab1Core::FinishParamWrite(CStandInfo& d, ReqResult result, int exc)
         // value is in doubt until the read back brings the drive's.
         if (result != ReqResult::Done)
             MarkUnread(d, m_CurWrite.nGroup, m_CurWrite.nIndex);
-        m_nWritePhase = kPhaseReadBack;
-        m_nTarget = m_nPoll;
-        m_pTarget = &d;
-        m_nGroup = m_CurWrite.nGroup;
-        m_nIndex = m_CurWrite.nIndex;
-        m_nEnd = m_CurWrite.nIndex + 1;
-        m_Refused.clear();
-        m_bRequest[ReadParams] = 1;
+        RequestReadBack(d, m_CurWrite.nGroup, m_CurWrite.nIndex, m_CurWrite.nIndex + 1);
         return false;
     }
     // The read-back ended.

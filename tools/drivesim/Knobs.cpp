@@ -177,7 +177,7 @@ void FaultKnobs::Clear()
 Reply FaultKnobs::Apply(const Bytes& frame, int nAddress, int nBaud, std::uint32_t& seed)
 {
     // The knobs that act on this reply: those left to chance roll for it.
-    const Knob* byKind[12] = {};
+    const Knob* byKind[kKnobKinds] = {};
     std::vector<Knob*> acting;
     for (Knob& k : m_knobs) {
         if (k.nChance < 100) {

@@ -37,6 +37,7 @@ enum class KnobKind {
     Babble,    // babble[=N]: N noise bytes (default 300) streamed at the line rate instead of the reply
     Again,     // again[=GAP]: the drive's previous read reply once more before this one, which follows GAP ms later (default 30)
 };
+inline constexpr int kKnobKinds = static_cast<int>(KnobKind::Again) + 1;
 
 struct Knob {
     KnobKind kind = KnobKind::Delay;

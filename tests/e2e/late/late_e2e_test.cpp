@@ -148,29 +148,30 @@ private:
     bool m_bDone = false;
 };
 
-struct LineSpec {
+// The fault knob of one line's drive, and the line's seed.
+struct LineFault {
     QString knob;
     int seed;
 };
 
 // Runs the lines at once until every one is done; each must end without a
 // wrong value and with its upload complete.
-void RunLines(int identity, int baud, const std::vector<LineSpec>& specs)
+void RunLines(int identity, int baud, const std::vector<LineFault>& faults)
 {
     std::vector<std::unique_ptr<LateLine>> lines;
-    for (const LineSpec& spec : specs) {
+    for (const LineFault& fault : faults) {
         lines.push_back(std::make_unique<LateLine>());
         std::string error;
-        QVERIFY2(lines.back()->Start(identity, baud, spec.knob, spec.seed, error), error.c_str());
+        QVERIFY2(lines.back()->Start(identity, baud, fault.knob, fault.seed, error), error.c_str());
     }
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(lines.begin(), lines.end(), [](const auto& l) { return l->Done(); }),
                              240000);
     std::string wrong;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i]->Wrong().empty())
-            wrong += "\n  " + specs[i].knob.toStdString() + ": " + lines[i]->Wrong();
+            wrong += "\n  " + faults[i].knob.toStdString() + ": " + lines[i]->Wrong();
         else
-            qInfo("%s: loaded at tick %d", qPrintable(specs[i].knob), lines[i]->LoadedAt());
+            qInfo("%s: loaded at tick %d", qPrintable(faults[i].knob), lines[i]->LoadedAt());
     }
     QVERIFY2(wrong.empty(), wrong.c_str());
 }
@@ -195,10 +196,10 @@ private slots:
         // One drive answering every request L ms late, for each L at once.
         QFETCH(int, identity);
         QFETCH(int, baud);
-        std::vector<LineSpec> specs;
+        std::vector<LineFault> faults;
         for (int late : {100, 200, 300, 400, 500, 700, 1000, 1500})
-            specs.push_back({QString("late=%1").arg(late), 1});
-        RunLines(identity, baud, specs);
+            faults.push_back({QString("late=%1").arg(late), 1});
+        RunLines(identity, baud, faults);
     }
 
     void someRepliesLateOrRepeated()
@@ -206,13 +207,13 @@ private slots:
         // One reply in ten late by 280 to 1500 ms, or the drive's previous
         // read reply sent once more right after the request, 20 to 40 ms
         // before its own; each over several seeds.
-        std::vector<LineSpec> specs;
+        std::vector<LineFault> faults;
         int seed = 1;
         for (const char* knob : {"late=280%10", "late=700%10", "late=1500%10", "again=20%10", "again=30%10",
                                  "again=40%10"})
             for (int n = 0; n < 2; ++n)
-                specs.push_back({knob, seed++});
-        RunLines(0x1101, 9600, specs);
+                faults.push_back({knob, seed++});
+        RunLines(0x1101, 9600, faults);
     }
 };
 

@@ -637,43 +637,40 @@ const SecondFrameCase kSecondFrameCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SecondFrame, ::testing::ValuesIn(kSecondFrameCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(LinkTest, ReplyKeptUnderTheHoldIsTakenWhenTheLineFallsQuiet)
+// A reply accepted for a repeated frame waits for the hold to end: it is
+// taken at tick 6 on a quiet line; noise that never stops makes it bad after
+// 20 ticks (neither taken nor waited for without end).
+class ReplyUnderTheHold : public LinkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReplyUnderTheHold, IsTakenWhenTheLineFallsQuiet)
 {
-    // A reply accepted for a repeated frame waits for the hold to end: it is
-    // taken at tick 6 on a quiet line; noise that never stops makes it bad
-    // after 20 ticks (neither taken nor waited for without end).
-    for (bool bNoisy : {false, true}) {
-        SCOPED_TRACE(bNoisy ? "noisy" : "quiet");
-        FakeSerial fresh;
-        Tab1Core link(fresh, set);
-        link.OpenPort();
-        std::memcpy(link.m_TxBuf, kReadMonitor.data(), kReadMonitor.size());
-        link.m_nTxLen = static_cast<int>(kReadMonitor.size());
-        link.m_nReplyLen = 27;
-        link.m_nReplyKind = REPLY_READ;
-        link.m_bRepeat = 1;
-        link.m_bSendPending = 1;
-        link.OnTimer(1);
-        fresh.Deliver(kReply27);
-        ASSERT_EQ(link.m_bReplyOk, 1);
-        int taken = -1;
-        for (int k = 1; k <= 40 && taken < 0; ++k) {
-            if (bNoisy)
-                fresh.Deliver({0x00});
-            link.OnTimer(1);
-            if (link.m_bHold == 0 || link.m_bReplyOk == 0)
-                taken = k;
-        }
-        if (bNoisy) {
-            EXPECT_EQ(taken, static_cast<int>(Tab1Core::kHoldLimitTicks));
-            EXPECT_EQ(link.m_bReplyOk, 0);
-            EXPECT_EQ(link.m_bBadReply, 1);
-        } else {
-            EXPECT_EQ(taken, 6);
-            EXPECT_EQ(link.m_bReplyOk, 1);
-        }
+    const bool bNoisy = GetParam();
+    Open();
+    BuildRead();
+    core.m_bRepeat = 1;
+    Tick();
+    port.Deliver(kReply27);
+    ASSERT_EQ(core.m_bReplyOk, 1);
+    int taken = -1;
+    for (int k = 1; k <= 40 && taken < 0; ++k) {
+        if (bNoisy)
+            port.Deliver({0x00});
+        Tick();
+        if (core.m_bHold == 0 || core.m_bReplyOk == 0)
+            taken = k;
+    }
+    if (bNoisy) {
+        EXPECT_EQ(taken, static_cast<int>(Tab1Core::kHoldLimitTicks));
+        EXPECT_EQ(core.m_bReplyOk, 0);
+        EXPECT_EQ(core.m_bBadReply, 1);
+    } else {
+        EXPECT_EQ(taken, 6);
+        EXPECT_EQ(core.m_bReplyOk, 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(QuietOrNoisy, ReplyUnderTheHold, ::testing::Bool(),
+                         [](const auto& p) { return std::string(p.param ? "Noisy" : "Quiet"); });
 
 TEST_F(LinkTest, HoldLastsTwiceTheSlowFramesOwnTimeOut)
 {
