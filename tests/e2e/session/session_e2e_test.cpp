@@ -326,12 +326,15 @@ private:
         // Example: a sine of amplitude 50.
         wave->findChild<QRadioButton*>("radio1021")->click();
         QTRY_COMPARE(wave->Core().m_nMode, int(WaveModeExample));
-        QTest::qWait(1500);
-        // The newest samples (the block's stay on the display): each is
-        // 50 sin(t + 2) at its time, through the display filter.
+        // The samples taken before the page's mode tick still carry the
+        // block's zero; the newest 30 of 45 come well after it, even when
+        // a loaded machine runs the page's timers late.
+        QTRY_VERIFY_WITH_TIMEOUT(wave->Scope().Values().size() >= 45, 10000);
+        // The newest samples: each is 50 sin(t + 2) at its time, through the
+        // display filter.
         const std::list<double>& values = wave->Scope().Values();
         const std::list<double>& times = wave->Scope().Times();
-        QVERIFY(values.size() > 40 && times.size() == values.size());
+        QVERIFY(times.size() == values.size());
         auto t = std::prev(times.end(), 30);
         auto v = std::prev(values.end(), 30);
         auto y = static_cast<float>(*v);

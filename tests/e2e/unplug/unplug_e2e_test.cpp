@@ -140,8 +140,11 @@ private slots:
         dialog.OnImport();
         QVERIFY2(answers.told.empty(), answers.told.empty() ? "" : answers.told[0].c_str());
         QCOMPARE(int(d.m_bReqDownload), 1);
+        // The download starts at once when the import comes before the
+        // cursor moves on to drive 2; on a loaded machine it may come after,
+        // and then waits for the other seven uploads (about 4 s each).
         QTRY_VERIFY_WITH_TIMEOUT(info->Core().m_bDownloading == 1 && m_sim.Counter(1, "writes") >= writesBefore + 5,
-                                 10000);
+                                 60000);
         QVERIFY(frame.grab().save(ArtifactPath("unplug_downloading.png")));
         qInfo("line pulled after %lld ms", static_cast<long long>(took.elapsed()));
         const auto openedBefore = static_cast<std::ptrdiff_t>(logs.size());
