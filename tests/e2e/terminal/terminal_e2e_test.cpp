@@ -102,8 +102,9 @@ private slots:
 #ifndef KX_DRIVESIM
         QSKIP("drivesim is not built");
 #else
-        // Drive 2 sends its replies in three pieces 15 ms apart.
-        QVERIFY2(m_sim.Start(KX_DRIVESIM, {"--baud", "9600", "--drive", "1:0x1101", "--drive", "2:0x1101:split=3/15"}),
+        // Drive 2 sends its replies in three pieces 100 ms apart: far enough
+        // apart that even a loaded machine reads each on its own.
+        QVERIFY2(m_sim.Start(KX_DRIVESIM, {"--baud", "9600", "--drive", "1:0x1101", "--drive", "2:0x1101:split=3/100"}),
                  m_sim.Error().c_str());
         for (const char* a : {"1 ", "2 "})
             for (const auto& v : kMonitorValues)
