@@ -326,10 +326,12 @@ private:
         // Example: a sine of amplitude 50.
         wave->findChild<QRadioButton*>("radio1021")->click();
         QTRY_COMPARE(wave->Core().m_nMode, int(WaveModeExample));
-        // The samples taken before the page's mode tick still carry the
-        // block's zero; the newest 30 of 45 come well after it, even when
-        // a loaded machine runs the page's timers late.
-        QTRY_VERIFY_WITH_TIMEOUT(wave->Scope().Values().size() >= 45, 10000);
+        // The trace glides from the block's last value into the sine (a
+        // fifth of the way each sample once the page's mode tick has set the
+        // filter; the samples before it still carry the block's zero): the
+        // newest 30 of 100 are checked, long settled however late a loaded
+        // machine runs the page's two timers.
+        QTRY_VERIFY_WITH_TIMEOUT(wave->Scope().Values().size() >= 100, 20000);
         // The newest samples: each is 50 sin(t + 2) at its time, through the
         // display filter.
         const std::list<double>& values = wave->Scope().Values();
