@@ -11,7 +11,9 @@
 
 class MainFrameState;
 
-// Texts of the page items by list-view page; the fifth is never shown.
+// Texts of the page items by list-view page, as the tree shows them: the
+// monitor page, the page of the series' fixed technical data, the motor data
+// and the function groups; the fifth is never shown.
 inline constexpr std::array<const char*, 5> g_strTreeBranch = {
     "Monitor information", "Technical specification", "Motor parameter", "Function parameters", ""};
 // The page item that holds the group items.

@@ -79,10 +79,10 @@ TEST(DriveTree, SameNamesSelectTheFirstListed)
 TEST(DriveTree, FindBranchAndGroup)
 {
     int page = 9;
-    EXPECT_TRUE(FindBranch("Technical specification", page));
-    EXPECT_EQ(page, 1);
-    EXPECT_FALSE(FindBranch("technical specification", page));
-    EXPECT_EQ(page, 1);
+    EXPECT_TRUE(FindBranch("Motor parameter", page));
+    EXPECT_EQ(page, 2);
+    EXPECT_FALSE(FindBranch("motor parameter", page));
+    EXPECT_EQ(page, 2);
     MainFrameState frame;
     int group = 7;
     EXPECT_FALSE(FindFunctionGroup(frame, "F0 Function", group));

@@ -14,6 +14,7 @@
 
 #include "Artifacts.h"
 #include "app/ui/MainFrm.h"
+#include "views/DriveTree.h"
 #include "views/ui/DataAmend.h"
 #include "views/ui/KestravView.h"
 #include "views/ui/LeftView.h"
@@ -115,8 +116,8 @@ private slots:
         AddDrive(*m_frame, "QM35 drive", 0x1102);
         m_tree->FillTree();
         QCOMPARE(m_tree->topLevelItemCount(), 3);
-        const QStringList pages = {"Monitor information", "Technical specification", "Motor parameter",
-                                   "Function parameters"};
+        QStringList pages;  // the four page items, in list-view page order
+        for (int b = 0; b < kTreeBranches; ++b) pages << g_strTreeBranch[static_cast<std::size_t>(b)];
         for (int i = 0; i < 3; ++i) QCOMPARE(Children(m_tree->topLevelItem(i)), pages);
         QCOMPARE(m_tree->topLevelItem(0)->child(3)->childCount(), 19);
         QCOMPARE(m_tree->topLevelItem(1)->child(3)->childCount(), 14);
