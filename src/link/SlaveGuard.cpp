@@ -40,14 +40,18 @@ bool SlaveGuard::IsOwed(const Slave& s) const
     return HasUnanswered(s) || InLateWindow(s);
 }
 
-bool SlaveGuard::MayPassFor(const std::array<uint8_t, 6>& owed, const uint8_t* pFrame)
+bool SlaveGuard::OwesWrite(const Slave& s, const uint8_t* pRegisterAndCount)
 {
-    // A read reply says only its length (an exception reply not even that),
-    // and a drive may send its last read reply again after any request: any
-    // owed frame may bring one. A write's reply echoes its register and count.
-    if (pFrame[1] != 0x10)
-        return true;
-    return owed[1] == 0x10 && std::memcmp(owed.data() + 2, pFrame + 2, 4) == 0;
+    // A write's reply echoes its register and count: only an owed write to
+    // the same ones could pass for it.
+    for (int i = 0; i < s.nOwedFrames; ++i) {
+        const std::array<uint8_t, 6>& owed = s.owed[static_cast<size_t>(i)];
+        if (owed[1] != 0x10)
+            continue;
+        if (pRegisterAndCount == nullptr || std::memcmp(owed.data() + 2, pRegisterAndCount, 4) == 0)
+            return true;
+    }
+    return false;
 }
 
 int SlaveGuard::SettleTicks(const Slave& s) const
@@ -75,12 +79,12 @@ bool SlaveGuard::MaySend(const uint8_t* pFrame, int nLen) const
     const Slave& s = m_slaves[pFrame[0]];
     if (SameBytes(pFrame, nLen, s.frame.data(), s.nFrameLen))
         return true;
-    if (state == SlaveState::Settling || nLen < 6 || s.nOwedFrames > kOwedFramesMax)
+    // Owed (so at least one frame is): a read reply says only its length, and
+    // a drive may send its last read reply again after any request, so any
+    // owed frame may bring one that passes for a read's.
+    if (state == SlaveState::Settling || nLen < 6 || pFrame[1] != 0x10 || s.nOwedFrames > kOwedFramesMax)
         return false;
-    for (int i = 0; i < s.nOwedFrames; ++i)
-        if (MayPassFor(s.owed[static_cast<size_t>(i)], pFrame))
-            return false;
-    return true;
+    return !OwesWrite(s, pFrame + 2);
 }
 
 bool SlaveGuard::MayStart(int nAddress, uint8_t nFunction) const
@@ -88,15 +92,11 @@ bool SlaveGuard::MayStart(int nAddress, uint8_t nFunction) const
     const SlaveState state = State(nAddress);
     if (state == SlaveState::Clear)
         return true;
+    // As for MaySend; the operation's registers are not known yet.
     const Slave& s = m_slaves[static_cast<size_t>(nAddress)];
-    if (state == SlaveState::Settling || s.nOwedFrames > kOwedFramesMax)
+    if (state == SlaveState::Settling || nFunction != 0x10 || s.nOwedFrames > kOwedFramesMax)
         return false;
-    if (nFunction != 0x10)
-        return s.nOwedFrames == 0;  // a read: after nothing owed (see MayPassFor)
-    for (int i = 0; i < s.nOwedFrames; ++i)
-        if (s.owed[static_cast<size_t>(i)][1] == 0x10)
-            return false;
-    return true;
+    return !OwesWrite(s, nullptr);
 }
 
 int SlaveGuard::WaitTicks(int nAddress, int nBase) const

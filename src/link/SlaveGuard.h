@@ -110,8 +110,9 @@ private:
     // Its replies have come late, and less than that has passed since its last frame.
     bool InLateWindow(const Slave& s) const;
     bool IsOwed(const Slave& s) const;
-    // Whether a reply to the owed frame could pass for one to the frame.
-    static bool MayPassFor(const std::array<uint8_t, 6>& owed, const uint8_t* pFrame);
+    // Whether an owed frame is a write to this register and count (the four
+    // bytes after the function code), or to any when null.
+    static bool OwesWrite(const Slave& s, const uint8_t* pRegisterAndCount);
 
     int64_t m_nNow = 0;
     std::array<Slave, kSlaves> m_slaves{};

@@ -160,8 +160,7 @@ void Tab1Core::DropPendingFrame()
 bool Tab1Core::KeepHold()
 {
     // 1. Whatever came is read and thrown away.
-    if (m_comm.GetInBufferCount() > 0)
-        NoteUnawaited(m_comm.GetInput());
+    DrainUnawaited();
     // 2. The last frame's reply is overdue twice over and the line is quiet.
     if (IsHoldOver()) {
         EndHold();
@@ -180,6 +179,12 @@ bool Tab1Core::KeepHold()
 bool Tab1Core::IsHoldOver() const
 {
     return m_nSentTicks >= 2 * m_nTimeoutTicks && m_nQuietTicks >= m_nTimeoutTicks;
+}
+
+void Tab1Core::DrainUnawaited()
+{
+    if (m_comm.GetInBufferCount() > 0)
+        NoteUnawaited(m_comm.GetInput());
 }
 
 void Tab1Core::NoteUnawaited(const std::vector<uint8_t>& bytes)
@@ -433,10 +438,9 @@ void Tab1Core::NoteAfterReply(const std::vector<uint8_t>& bytes)
 
 void Tab1Core::ListenOutOfTurn()
 {
-    if (m_bGuardOn != 1 || m_bWaiting == 1 || m_bHold == 1 || !m_comm.GetPortOpen() ||
-        m_comm.GetInBufferCount() <= 0)
+    if (m_bGuardOn != 1 || m_bWaiting == 1 || m_bHold == 1 || !m_comm.GetPortOpen())
         return;
-    NoteUnawaited(m_comm.GetInput());
+    DrainUnawaited();
 }
 
 bool Tab1Core::EndedTooNearTheTick() const
@@ -451,8 +455,7 @@ void Tab1Core::SettleReply()
     if (m_bGuardOn != 1 || m_bReplyOk != 1)
         return;
     // Bytes short of the receive threshold still wait in the input.
-    if (m_comm.GetInBufferCount() > 0)
-        NoteUnawaited(m_comm.GetInput());
+    DrainUnawaited();
     // Two frames of one slave for one request: which answered it cannot be
     // told, so neither is taken, and the request goes again after the hold.
     // So too when the line does not fall quiet after the reply.

@@ -610,6 +610,7 @@ private:
     // Bytes no reply waits for (the line held, an accepted reply not yet
     // taken, or nothing awaited): thrown away, the guard told whose.
     void NoteUnawaited(const std::vector<uint8_t>& bytes);
+    void DrainUnawaited();  // what waits in the input, as NoteUnawaited
     // A step of SendFrame: true while the slave guard keeps the frame back.
     bool KeepForSlave();
     // A step of ReadReply: judges the bytes as the awaited reply.

@@ -138,6 +138,8 @@ void Tab1Core::ScheduleRequests()
     if (bReopened)
         return;
     m_nPassedOver = 0;
+    // The drive list and the current drive stay as they are within a tick.
+    CheckParkedWaveRead(m_pHost->Frame());
     for (int pass = 0; pass < kMaxPasses; ++pass)
         if (!SchedulePass())
             break;
@@ -146,7 +148,6 @@ void Tab1Core::ScheduleRequests()
 bool Tab1Core::SchedulePass()
 {
     MainFrameState& f = m_pHost->Frame();
-    CheckParkedWaveRead(f);
 
     // 1. Port supervision.
     if (!m_comm.GetPortOpen()) {
@@ -641,11 +642,8 @@ bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
     case kPhaseWrite:
         // 1. A block the drive refused or did not answer is written again,
         // one parameter at a time.
-        if (result != ReqResult::Done || code != 0) {
-            m_nWritePhase = kPhaseWriteOne;
-            m_nDownOne = 0;
-            m_nDownUnwritten = 0;
-        }
+        if (result != ReqResult::Done || code != 0)
+            m_nWritePhase = kPhaseWriteOne;  // from its first parameter (NextDownloadStep)
         break;
     case kPhaseWriteOne:
         // 2. One parameter of it.
@@ -654,7 +652,6 @@ bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
     default:
         // 3. The read-back of what the block did not take.
         NoteDownloadReadBack(d, result);
-        m_nWritePhase = kPhaseWrite;
         break;
     }
     // 4. The block's next parameter, then its read-back, then the next block.
@@ -1023,7 +1020,7 @@ void Tab1Core::CountUploadPoll(CStandInfo& d, bool bAnswered)
 
 // The wave page's register-block read is read from the current drive (the
 // frame's m_nCurInverter, the drive the tree chose and the status bar names),
-// at every pass before the read starts:
+// at every tick before the read starts:
 //  - waiting: the frame's start flag is raised. The current drive is
 //    followed (FollowCurrentDrive) until its idle visit takes the flag; a
 //    drive chosen meanwhile is read instead. The read is cancelled when the

@@ -134,7 +134,7 @@ struct ControlPageLayout {
     ClientRect rcButton[6];  // FWD, REV, STOP, FR-STOP, EM-STOP, RESET
     ClientRect rcStopCheck, rcStopEdit, rcRunCheck, rcRunEdit;
 };
-ControlPageLayout ComputeControlPageLayout(int W, int H, const BoxFrame& frame = {});
+ControlPageLayout ComputeControlPageLayout(int W, int H, const BoxFrame& frame);
 
 // What the page shows; the Qt page implements it, tests record it.
 class IControlPageView {

@@ -133,7 +133,7 @@ private slots:
         QVERIFY2(after.size() >= 4 + lines.size(), qPrintable(after.join('|')));
         QCOMPARE(after.mid(3, 2), QStringList({"<= 02 03 32 10 00 0b 0b 43 ", "  "}));
         QVERIFY(after[0].startsWith("=> ") && after[1].startsWith("=> ") && after[2].startsWith("=> "));
-        QVERIFY(dlg.grab().save(qEnvironmentVariable("KX_ARTIFACTS", ".") + "/terminal_e2e_split.png"));
+        QVERIFY(dlg.grab().save(ArtifactPath("terminal_e2e_split.png")));
     }
 
     void comTestToolBorrowsTheMastersPort()
@@ -156,7 +156,7 @@ private slots:
             const Bytes reply = ExchangeMonitorRead(*dlg);
             bChecked = bMasterClosed && bStillClosed && dlg->Comm().GetPortOpen() && reply.size() == 27 &&
                        FrameCrc(reply) == 0;
-            dlg->GetLogEdit()->grab().save(qEnvironmentVariable("KX_ARTIFACTS", ".") + "/terminal_e2e_log.png");
+            dlg->GetLogEdit()->grab().save(ArtifactPath("terminal_e2e_log.png"));
             QTest::keyClick(dlg, Qt::Key_Escape);
         });
         frame.OnComTestTool();
@@ -185,7 +185,7 @@ private slots:
             question = box->windowTitle() + "|" + box->text();
             bNoIsDefault = box->defaultButton() == box->button(QMessageBox::No) &&
                            box->button(QMessageBox::Yes) != nullptr && box->icon() == QMessageBox::Question;
-            box->grab().save(qEnvironmentVariable("KX_ARTIFACTS", ".") + "/terminal_interrupt_question.png");
+            box->grab().save(ArtifactPath("terminal_interrupt_question.png"));
             QTest::keyClick(box, Qt::Key_Return);  // the default
         });
         frame.OnComTestTool();

@@ -548,20 +548,22 @@ struct LayoutCase {
     int w, h;
     BoxFrame frame;
     int authorityHeight;
+    int frequencyHeight;
     int commandHeight;
+    int delayHeight;
     bool sideBySide;
 };
 
 // The boxes keep their heights in the page's unit u = H / 60 where their rows
 // fit; a box too low for its rows, or whose title is higher than 2u, grows.
 const LayoutCase kLayoutCases[] = {
-    {514, 600, {}, 115, 90, false},      // the fourth radio ends 5 px below 11u
-    {515, 600, {}, 110, 90, true},       // two a row, the second radio cut to the box
-    {516, 600, {}, 70, 90, true},
-    {300, 480, {}, 111, 74, false},      // u = 8: the buttons' second row needs 3u + 50
-    {300, 660, {}, 121, 99, false},      // u = 11: everything fits as the template says
-    {305, 584, {21, 3}, 119, 83, false}, // the page in a 1280 x 800 frame, a 21 px title
-    {700, 480, {21, 3}, 69, 82, true},
+    {514, 600, {}, 115, 50, 90, 80, false},      // the fourth radio ends 5 px below 11u
+    {515, 600, {}, 110, 50, 90, 80, true},       // two a row, the second radio cut to the box
+    {516, 600, {}, 70, 50, 90, 80, true},
+    {300, 480, {}, 111, 40, 74, 64, false},      // u = 8: the buttons' second row needs 3u + 50
+    {300, 660, {}, 121, 55, 99, 88, false},      // u = 11: everything fits as the template says
+    {305, 584, {21, 3}, 119, 45, 83, 73, false}, // the page in a 1280 x 800 frame, a 21 px title
+    {700, 480, {21, 3}, 69, 44, 82, 72, true},
 };
 
 TEST(ControlPageLayoutTest, SwitchPointAndRows)
@@ -582,7 +584,7 @@ TEST(ControlPageLayoutTest, SwitchPointAndRows)
             EXPECT_EQ(l.rcRadio[3], (ClientRect{10, u + row + 75, 260, u + row + 95}));
         }
         const int fTop = l.rcAuthorityBox.bottom + 2 * u;
-        EXPECT_EQ(l.rcFrequencyBox, (ClientRect{5, fTop, c.w - 5, fTop + std::max(5 * u, row + 20 + c.frame.nBottom)}));
+        EXPECT_EQ(l.rcFrequencyBox, (ClientRect{5, fTop, c.w - 5, fTop + c.frequencyHeight})) << c.w << "x" << c.h;
         EXPECT_EQ(l.rcFreqEdit, (ClientRect{10, fTop + row, 90, fTop + row + 20}));
         EXPECT_EQ(l.rcFreqUnit, (ClientRect{95, fTop + row, 115, fTop + row + 20}));
         EXPECT_EQ(l.rcFreqSlider, (ClientRect{120, fTop + row, c.w - 10, fTop + row + 20}));
@@ -598,7 +600,7 @@ TEST(ControlPageLayoutTest, SwitchPointAndRows)
         EXPECT_EQ(l.rcButton[5].right, c.w - 10);
         const ClientRect& dly = l.rcDelayBox;
         EXPECT_EQ(dly.top, cmd.bottom + 2 * u);
-        EXPECT_EQ(dly.Height(), std::max(8 * u, row + 40 + u + c.frame.nBottom));
+        EXPECT_EQ(dly.Height(), c.delayHeight) << c.w << "x" << c.h;
         EXPECT_EQ(l.rcStopCheck, (ClientRect{10, dly.top + row, 140, dly.top + row + 20}));
         EXPECT_EQ(l.rcStopEdit, (ClientRect{145, dly.top + row, 220, dly.top + row + 20}));
         EXPECT_EQ(l.rcRunCheck.top, dly.top + row + u + 20);
