@@ -483,6 +483,9 @@ private:
     // its slave (MayAsk): the scan's probe and a reopen are served, the
     // cursor moves on; true while another drive is left to visit in this tick.
     bool PassOver();
+    // The end of a visit: a reopen with new settings is served, the cursor
+    // moves on to the next drive.
+    void NextDrive(MainFrameState& f);
     // The busy operation's row, or nullptr.
     const OperationRow* BusyOperation() const;
     ReqKind OperationKind(const OperationRow& row) const;

@@ -907,12 +907,14 @@ void Tab1Core::IdleVisit(CStandInfo& d)
         m_pHost->AddLog(d.m_strName + " enter into " + text + " condition.");
     }
 
-    // 7. A reopen of the port with new settings.
-    ServeReopenRequest(f);
+    // 7-8. A reopen of the port with new settings; on to the next drive.
+    NextDrive(f);
+}
 
-    // 8. On to the next drive.
-    ++m_nPoll;
-    if (m_nPoll >= f.GetInverterCount())
+void Tab1Core::NextDrive(MainFrameState& f)
+{
+    ServeReopenRequest(f);
+    if (++m_nPoll >= f.GetInverterCount())
         m_nPoll = 0;
 }
 
@@ -920,9 +922,7 @@ bool Tab1Core::PassOver()
 {
     MainFrameState& f = m_pHost->Frame();
     ScanHandOver();
-    ServeReopenRequest(f);
-    if (++m_nPoll >= f.GetInverterCount())
-        m_nPoll = 0;
+    NextDrive(f);
     return ++m_nPassedOver < f.GetInverterCount();
 }
 
