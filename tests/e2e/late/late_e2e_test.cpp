@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "MasterRig.h"
 #include "SimProcess.h"
-#include "link/PortMap.h"
 #include "link/Tab1Core.h"
-#include "link/ui/MSComm.h"
 
 namespace {
 
@@ -36,42 +35,19 @@ public:
             error = m_sim.Error();
             return false;
         }
-        CStandInfo shape;
-        shape.m_nIdent[5] = static_cast<int16_t>(identity);
-        for (int g = 0; g < shape.GetGroupCount(); ++g) {
-            std::string cmd = "set " + std::to_string(kAddress) + " " + std::to_string(g << 8);
-            std::vector<int> words;
-            for (int i = 0; i < shape.GetGroupSize(g); ++i) {
-                words.push_back(g * 100 + i + 1);
-                cmd += " " + std::to_string(words.back());
-            }
-            if (m_sim.Command(cmd) != "ok") {
-                error = "the parameters could not be set";
-                return false;
-            }
-            m_want.push_back(words);
+        m_want = GiveEveryParamItsOwnValue(m_sim, kAddress, identity);
+        if (m_want.empty()) {
+            error = "the parameters could not be set";
+            return false;
         }
         if (m_sim.Command("set " + std::to_string(kAddress) + " " + std::to_string(0x3211) + " " +
                           std::to_string(kOutputFrequency)) != "ok") {
             error = "the monitor word could not be set";
             return false;
         }
-        m_map.Set(1, m_sim.Path());
-        m_comm = std::make_unique<CMSComm>(nullptr, &m_map);
-        m_host.frame.m_CommSet.strBaud = std::to_string(baud);
-        m_core = std::make_unique<Tab1Core>(*m_comm, m_host.frame.m_CommSet);
-        m_core->SetHost(&m_host);
-        m_core->OpenPort();
-        m_host.frame.AddInverter("drive");
-        m_drive = m_host.frame.m_pInverter[0];
-        m_drive->m_nAddress = kAddress;
-        m_drive->m_nIdent[5] = static_cast<int16_t>(identity);
-        m_drive->m_nWindowLength = 0;
-        m_drive->m_bReqControlBlock = 1;
-        m_drive->m_bReqUpload = 1;
-        for (int g = 0; g < m_drive->GetGroupCount(); ++g)
-            for (int i = 0; i < m_drive->GetGroupSize(g); ++i)
-                m_drive->m_bParamUnread[m_drive->GetFlatIndex(g, i)] = 1;
+        m_rig = std::make_unique<Rig>(m_sim.Path(), baud);
+        m_drive = &m_rig->Add("drive", kAddress, identity, true);
+        MarkEveryParamUnread(*m_drive);
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(Tab1Core::kTickMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
@@ -81,8 +57,6 @@ public:
     ~LateLine()
     {
         m_timer.stop();
-        if (m_core)
-            m_core->ClosePort();
     }
 
     bool Done() const { return m_bDone; }
@@ -93,13 +67,13 @@ public:
 private:
     void Tick()
     {
-        m_core->OnTimer(1);
+        m_rig->core->OnTimer(1);
         ++m_nTicks;
         Check();
         if (m_nLoadedAt < 0 && m_drive->m_bParamsLoaded == 1)
             m_nLoadedAt = m_nTicks;
         const bool bPolled = m_nLoadedAt >= 0 && m_nTicks >= m_nLoadedAt + kPolledAfter;
-        if (bPolled && m_strWrong.empty() && m_drive->m_nStatus[1] != kOutputFrequency)
+        if (bPolled && m_strWrong.empty() && m_drive->GetOutFrequency() != kOutputFrequency)
             m_strWrong = "the drive's monitor block was never stored";
         if (!m_strWrong.empty() || bPolled || m_nTicks >= kMaxTicks) {
             if (m_strWrong.empty() && !bPolled)
@@ -114,17 +88,17 @@ private:
         if (!m_strWrong.empty())
             return;
         const CStandInfo& d = *m_drive;
-        for (int g = 0; g < d.GetGroupCount(); ++g)
-            for (int i = 0; i < d.GetGroupSize(g); ++i)
-                if (d.m_bParamUnread[d.GetFlatIndex(g, i)] == 0 &&
-                    (d.GetParam(g, i) & 0xFFFF) != m_want[static_cast<size_t>(g)][static_cast<size_t>(i)]) {
-                    m_strWrong = d.GetParamCode(g, i) + " stored wrong at tick " + std::to_string(m_nTicks);
-                    return;
-                }
-        // A stopped drive: its monitor block reads 0 but for the word held.
-        for (int i = 0; i < 11; ++i) {
-            const int expected = i == 1 ? kOutputFrequency : i == 0 ? d.m_nStatus[0] : 0;
-            if (d.m_nStatus[i] != 0 && d.m_nStatus[i] != expected && !(i == 8 || i == 7)) {
+        const std::string param = FirstStoredWrong(d, m_want);
+        if (!param.empty()) {
+            m_strWrong = param + " stored wrong at tick " + std::to_string(m_nTicks);
+            return;
+        }
+        // A stopped drive: its monitor block reads 0 but for the word held
+        // (the status word, word 0, is checked after it).
+        for (int i = 1; i < 11; ++i) {
+            const int word = i == 1 ? d.GetOutFrequency() : d.m_nStatus[i];
+            const int expected = i == 1 ? kOutputFrequency : 0;
+            if (word != 0 && word != expected && !(i == 8 || i == 7)) {
                 m_strWrong = "monitor word " + std::to_string(i) + " stored wrong at tick " + std::to_string(m_nTicks);
                 return;
             }
@@ -135,13 +109,10 @@ private:
 
     static constexpr int kMaxTicks = 4000;  // 200 s
     SimProcess m_sim;
-    PortMap m_map;
-    RecordingHost m_host;
-    std::unique_ptr<CMSComm> m_comm;
-    std::unique_ptr<Tab1Core> m_core;
+    std::unique_ptr<Rig> m_rig;
     CStandInfo* m_drive = nullptr;
     QTimer m_timer;
-    std::vector<std::vector<int>> m_want;
+    ParamWords m_want;
     std::string m_strWrong;
     int m_nTicks = 0;
     int m_nLoadedAt = -1;

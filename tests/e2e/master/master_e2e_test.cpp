@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "E2ESupport.h"
+#include "MasterRig.h"
 #include "SimProcess.h"
 #include "link/PortMap.h"
 #include "link/Tab1Core.h"
@@ -23,69 +24,6 @@ namespace {
 constexpr int kQM25Address = 1;
 constexpr int kQM150Address = 2;
 constexpr int kKnobAddress = 8;
-
-// One master on COM1, which leads to the simulator's terminal.
-struct Rig {
-    explicit Rig(const std::string& path)
-    {
-        map.Set(1, path);
-        comm = std::make_unique<CMSComm>(nullptr, &map);
-        host.frame.m_CommSet.strBaud = "115200";
-        core = std::make_unique<Tab1Core>(*comm, host.frame.m_CommSet);
-        core->SetHost(&host);
-        core->OpenPort();
-    }
-    ~Rig()
-    {
-        core->ClosePort();
-    }
-
-    // Ticks every 50 ms until pred holds; the ticks taken, or -1.
-    int RunUntil(const std::function<bool()>& pred, int maxTicks)
-    {
-        for (int k = 0; k < maxTicks; ++k) {
-            if (pred())
-                return k;
-            core->OnTimer(1);
-            QTest::qWait(Tab1Core::kTickMs);
-            // On a loaded machine the simulator may not have been scheduled
-            // within the 50 ms. Unless a test is about late or missing
-            // replies, the next tick waits for the reply the line owes (a
-            // second at most; the simulator writes a reply at once, and an
-            // exception reply is 5 bytes): outcomes and tick counts are then
-            // the master's own, not the machine's load.
-            if (bPromptLine && core->m_bWaiting == 1)
-                (void)QTest::qWaitFor(
-                    [this] { return core->m_bWaiting == 0 || comm->GetInBufferCount() >= Tab1Core::kExceptionLen; },
-                    1000);
-        }
-        return pred() ? maxTicks : -1;
-    }
-    void Run(int ticks)
-    {
-        RunUntil([] { return false; }, ticks);
-    }
-
-    CStandInfo& Add(const std::string& name, int address, int identity, bool newDrive)
-    {
-        host.frame.AddInverter(name);
-        CStandInfo& d = *host.frame.m_pInverter[host.frame.m_nInverterCount - 1];
-        d.m_nAddress = address;
-        d.m_nIdent[5] = static_cast<int16_t>(identity);
-        d.m_nWindowLength = 0;
-        if (newDrive) {
-            d.m_bReqControlBlock = 1;
-            d.m_bReqUpload = 1;
-        }
-        return d;
-    }
-
-    bool bPromptLine = true;
-    PortMap map;
-    RecordingHost host;
-    std::unique_ptr<CMSComm> comm;
-    std::unique_ptr<Tab1Core> core;
-};
 
 }  // namespace
 
@@ -401,25 +339,12 @@ private slots:
         // is listed as new (poll, control-block read, upload) and the late
         // replies come while other requests are awaited. The upload
         // completes and every value stored is the drive's, at every tick.
-        std::vector<std::vector<int>> want;
-        CStandInfo probe;  // for the QM150's group sizes
-        probe.m_nIdent[5] = 0x1103;
-        for (int g = 0; g < probe.GetGroupCount(); ++g) {
-            std::string cmd = "set " + std::to_string(kQM150Address) + " " + std::to_string(g << 8);
-            std::vector<int> words;
-            for (int i = 0; i < probe.GetGroupSize(g); ++i) {
-                words.push_back(g * 100 + i + 1);
-                cmd += " " + std::to_string(words.back());
-            }
-            QCOMPARE(m_sim.Command(cmd), std::string("ok"));
-            want.push_back(words);
-        }
+        const ParamWords want = GiveEveryParamItsOwnValue(m_sim, kQM150Address, 0x1103);
+        QVERIFY2(!want.empty(), "the simulator refused the parameters");
         Rig rig(m_sim.Path());
         rig.bPromptLine = false;  // the test is about late replies
         CStandInfo& d = rig.Add("drive", kQM150Address, 0x1103, true);
-        for (int g = 0; g < d.GetGroupCount(); ++g)
-            for (int i = 0; i < d.GetGroupSize(g); ++i)
-                d.m_bParamUnread[d.GetFlatIndex(g, i)] = 1;
+        MarkEveryParamUnread(d);
         const int first = m_sim.Counter(kQM150Address, "requests");
         qsizetype knobsSet = 0;
         std::string wrong;
@@ -432,13 +357,8 @@ private slots:
                     wrong = "(the knob was refused)";
                 ++knobsSet;
             }
-            for (int g = 0; g < d.GetGroupCount() && wrong.empty(); ++g)
-                for (int i = 0; i < d.GetGroupSize(g); ++i)
-                    if (d.m_bParamUnread[d.GetFlatIndex(g, i)] == 0 &&
-                        (d.GetParam(g, i) & 0xFFFF) != want[static_cast<size_t>(g)][static_cast<size_t>(i)]) {
-                        wrong = d.GetParamCode(g, i);
-                        break;
-                    }
+            if (wrong.empty())
+                wrong = FirstStoredWrong(d, want);
             const auto givenUp = std::count(rig.host.logs.begin(), rig.host.logs.end(),
                                             std::string("drive lead-in datas failed and were given up."));
             if (givenUp > reasked) {
