@@ -65,6 +65,9 @@ constexpr int kCheckEvery = 10000;
 constexpr int kTouchedTicks = 4000;  // a value written this recently may be on its way
 constexpr size_t kKeptLogs = 256;
 constexpr const char* kNormalText = "normal standby";
+// After a parameter's code: a read-back the drive did not answer or refused.
+constexpr const char* kReadBackFailedText = " Read back failed";
+constexpr const char* kReadBackRefusedText = " Read back refused, exception ";
 
 bool EndsWith(const std::string& s, const char* tail)
 {
@@ -221,7 +224,8 @@ public:
             AddSim(a);
         for (auto& t : touched)
             t.fill(-1);
-        downloaded.fill(-1);
+        for (auto& u : unreadBack)
+            u.fill(-1);
     }
 
     MainFrameState& F() { return m.host.frame; }
@@ -536,10 +540,8 @@ public:
             Page();
         } else if (what < 76) {
             // An import of the values the record holds, then their download.
-            if (d->m_bParamsLoaded == 1) {
+            if (d->m_bParamsLoaded == 1)
                 d->m_bReqDownload = 1;
-                downloaded[static_cast<size_t>(F().SlotOf(*d))] = m.nTick;
-            }
         } else if (what < 81) {
             d->m_bSaveEeprom = 1;
         } else if (what < 91) {
@@ -582,7 +584,7 @@ public:
                 const auto slot = static_cast<size_t>(F().SlotOf(*d));
                 uploadStart[slot] = -1;
                 touched[slot].fill(-1);
-                downloaded[slot] = -1;
+                unreadBack[slot].fill(-1);
             }
             return;
         }
@@ -626,7 +628,35 @@ public:
             ++tally.nGiveUps;
         } else if (EndsWith(text, " lead-in datas asked for again.")) {
             ++tally.nReasks;
+        } else {
+            NoteDownloadNotReadBack(text);
         }
+    }
+
+    // A download's read-back that failed leaves its parameter marked unread;
+    // the line names the parameter by its code alone, the drive is the one
+    // being downloaded.
+    void NoteDownloadNotReadBack(const std::string& text)
+    {
+        CStandInfo* d = m.core.m_pOpDrive;
+        if (m.core.m_bDownloading != 1 || d == nullptr)
+            return;
+        size_t end = std::string::npos;
+        if (EndsWith(text, kReadBackFailedText))
+            end = text.size() - std::string(kReadBackFailedText).size();
+        else if (const size_t at = text.find(kReadBackRefusedText); at != std::string::npos)
+            end = at;
+        const int slot = F().SlotOf(*d);
+        if (end == std::string::npos || slot < 0)
+            return;
+        const std::string code = text.substr(0, end);
+        for (int g = 0; g < d->GetGroupCount(); ++g)
+            for (int i = 0; i < d->GetGroupSize(g); ++i)
+                if (d->GetParamCode(g, i) == code) {
+                    unreadBack[static_cast<size_t>(slot)][static_cast<size_t>(d->GetFlatIndex(g, i))] = m.nTick;
+                    return;
+                }
+        ADD_FAILURE() << "tick " << m.nTick << ": " << d->m_strName << " has no parameter " << code;
     }
 
     // A stored monitor block is the drive's: its bus voltage never changes
@@ -715,15 +745,14 @@ public:
             if (d.m_bParamsLoaded != 1)
                 return d.m_strName + " has no parameters";
             // Every value was read, but one whose write failed and whose
-            // read-back failed too: that one stays marked unread. A download
-            // writes every value.
-            const auto& written = touched[static_cast<size_t>(f.SlotOf(d))];
-            const long upload = uploadStart[static_cast<size_t>(f.SlotOf(d))];
-            const bool bDownloaded = downloaded[static_cast<size_t>(f.SlotOf(d))] >= upload;
+            // read-back failed too, and one a download could not read back:
+            // those stay marked unread.
+            const auto slot = static_cast<size_t>(f.SlotOf(d));
+            const long upload = uploadStart[slot];
             for (int g = 0; g < d.GetGroupCount(); ++g)
                 for (int k = 0; k < d.GetGroupSize(g); ++k) {
-                    const int flat = d.GetFlatIndex(g, k);
-                    if (d.m_bParamUnread[flat] != 0 && written[static_cast<size_t>(flat)] < upload && !bDownloaded)
+                    const auto flat = static_cast<size_t>(d.GetFlatIndex(g, k));
+                    if (d.m_bParamUnread[flat] != 0 && touched[slot][flat] < upload && unreadBack[slot][flat] < upload)
                         return d.m_strName + " " + d.GetParamCode(g, k) + " is unread";
                 }
             if (d.GetStateText() != kNormalText)
@@ -953,7 +982,8 @@ public:
     std::vector<std::pair<int, long>> removed;  // address, when it is scanned for again
     std::array<std::array<long, CStandInfo::PARAM_VALUES>, MainFrameState::MAX_INVERTERS> touched{};
     std::array<long, MainFrameState::MAX_INVERTERS> uploadStart{};
-    std::array<long, MainFrameState::MAX_INVERTERS> downloaded{};  // tick of the last download asked
+    // Tick of a download's read-back that failed, by slot and flat index.
+    std::array<std::array<long, CStandInfo::PARAM_VALUES>, MainFrameState::MAX_INVERTERS> unreadBack{};
     Tally tally;
     int nStray = 0;
     int nWrong = 0;
