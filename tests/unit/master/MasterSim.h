@@ -72,18 +72,21 @@ public:
     // Delivers every piece due by ms, raising the receive event.
     void AdvanceTo(int ms)
     {
-        nNowMs = ms;
         while (!m_pending.empty() && m_pending.front().nAtMs <= ms) {
-            const Bytes bytes = m_pending.front().bytes;
+            const Pending piece = m_pending.front();
             m_pending.pop_front();
             if (!bOpen)
                 continue;
-            input.insert(input.end(), bytes.begin(), bytes.end());
+            // The piece arrives at its own time: the receive event sees that clock.
+            nNowMs = std::max(nNowMs, piece.nAtMs);
+            m_nLastReceiveMs = piece.nAtMs;
+            input.insert(input.end(), piece.bytes.begin(), piece.bytes.end());
             if (m_nRThreshold > 0 && input.size() >= static_cast<size_t>(m_nRThreshold) && m_onComm) {
                 m_nCommEvent = COMM_EV_RECEIVE;
                 m_onComm();
             }
         }
+        nNowMs = ms;
     }
     // The last write fails on its way out: the event comes between ticks.
     void FailWrite()
@@ -197,6 +200,10 @@ public:
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }
     std::string GetLastError() const override { return strError; }
+    long long GetQuietUs() const override
+    {
+        return m_nLastReceiveMs < 0 ? 1LL << 40 : (static_cast<long long>(nNowMs) - m_nLastReceiveMs) * 1000;
+    }
 
 private:
     struct Pending {
@@ -210,6 +217,7 @@ private:
     short m_nRThreshold = 0;
     short m_nCommEvent = COMM_EV_NONE;
     std::function<void()> m_onComm;
+    int m_nLastReceiveMs = -1;  // when bytes last arrived
 };
 
 class FakeHost : public IMasterHost {

@@ -116,12 +116,12 @@ TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
     m.AddListed("pump", 1, kQM25, false);
     m.Ticks(45);
     ASSERT_GE(m.port.sent.size(), 2u);
-    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4. The
-    // drive owes the reply, which may still come: it is asked nothing new
-    // until 2 s after the poll went out (the end of tick 39); the next poll
-    // goes at tick 40.
+    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4 and
+    // taken at tick 5. The drive owes the reply, which may still come: no
+    // read goes to it until twice the time-out after the poll went out; the
+    // next poll goes at tick 6, as when the whole line waited.
     EXPECT_EQ(m.port.sent[0].nTick, 0);
-    EXPECT_EQ(m.port.sent[1].nTick, SlaveGuard::kOwedTicks);
+    EXPECT_EQ(m.port.sent[1].nTick, 6);
     EXPECT_EQ(m.port.sent[1].bytes, m.port.sent[0].bytes);
     EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
 }
@@ -152,7 +152,7 @@ TEST(Engine, FailedWriteEndsTheRequestWithoutCountingTheDriveSilent)
         failOnce();  // tick 0
         EXPECT_EQ(m.core.m_bWaiting, 0);
         EXPECT_EQ(m.core.m_bWriteFailed, 1);
-        EXPECT_EQ(m.core.m_bHold, 0);
+        EXPECT_FALSE(m.core.IsLineHeld());
         // Judged at tick 1, taken by the scheduler at tick 2, which sends the
         // next poll at once: no resend, no hold.
         m.Ticks(2);
@@ -222,8 +222,8 @@ TEST(Engine, RegisterBlockIsReadInBlocksOf30)
         m.AddLoaded("pump", 1, kQM25);
         MainFrameState& f = m.StartWaveRead(75);
         BadReplies(m, {{0x4000, bad}, {0x401E, bad}, {0x403C, bad}});
-        // Another slave's replies: the drive may still owe its own, so each
-        // next block waits up to 2 s.
+        // Another slave's replies leave the drive owing its own: the next
+        // block waits only for their windows to pass.
         ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 400));
         std::vector<std::pair<int, int>> reads;
         int frames = 0;
