@@ -126,6 +126,10 @@ public:
     // doubt (the slave's replies may have been taken one request early): it
     // counts as unread and is read again.
     static constexpr std::uint8_t PARAM_SUSPECT = 2;
+    // PARAM_UNCONFIRMED = read from a reply that repeated the drive's answer
+    // to other registers (two blocks may hold the same words): it counts as
+    // unread until the drive's own reply could no longer follow.
+    static constexpr std::uint8_t PARAM_UNCONFIRMED = 3;
     std::uint8_t m_bParamUnread[PARAM_VALUES] = {};
     // A command went out while an earlier one to the drive was unanswered,
     // and an echo of that one could have been taken for it: the command

@@ -12,6 +12,16 @@ LineArbiter::LineArbiter() : m_slaves(kSlaves) {}
 void LineArbiter::Tick()
 {
     ++m_nNow;
+    // Doubtful words whose own reply did not come in their window stand
+    // (they are still found in doubt should it come later).
+    for (size_t i = 0; i < m_unconfirmed.size();) {
+        if (m_unconfirmed[i].nAt > m_nNow) {
+            ++i;
+            continue;
+        }
+        m_confirmed.push_back(m_unconfirmed[i].nTag);
+        m_unconfirmed.erase(m_unconfirmed.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 // ---- frames --------------------------------------------------------------------
@@ -161,7 +171,7 @@ const LineArbiter::Seen* LineArbiter::RepeatOf(const Slave& s, const uint8_t* p,
     const uint64_t h = Hash(p, n);
     for (int i = s.nSeen - 1; i >= 0; --i) {
         const Seen& seen = s.seen[static_cast<size_t>(i)];
-        if (seen.nHash == h && seen.nLen == n && m_nNow - seen.nAt <= kLateCapTicks)
+        if (seen.nHash == h && seen.nLen == n)
             return &seen;
     }
     return nullptr;
@@ -199,11 +209,19 @@ void LineArbiter::SuspectAfter(Slave& s, int64_t nSentAfter)
 {
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.bStored && a.nSentAt > nSentAfter) {
-            m_suspects.push_back(a.nTag);
-            a.bStored = false;
-        }
+        if (a.bStored && a.nSentAt > nSentAfter)
+            Suspect(a);
     }
+}
+
+void LineArbiter::Suspect(Asked& a)
+{
+    m_suspects.push_back(a.nTag);
+    a.bStored = false;
+    const uint32_t tag = a.nTag;
+    m_unconfirmed.erase(std::remove_if(m_unconfirmed.begin(), m_unconfirmed.end(),
+                                       [tag](const Unconfirmed& u) { return u.nTag == tag; }),
+                        m_unconfirmed.end());
 }
 
 void LineArbiter::NoteFrame(const uint8_t* p, int n)
@@ -211,16 +229,14 @@ void LineArbiter::NoteFrame(const uint8_t* p, int n)
     Slave& s = At(p[0]);
     if (AnswerLate(s, p, n) || RepeatOf(s, p, n) != nullptr)
         return;
-    // Nobody asked for it. A reply stored from the slave whose window it
-    // falls in, and whose shape it has, may have been the wrong one of two.
+    // Nobody asked for it. A reply stored from the slave lately, whose
+    // shape it has, may have been the wrong one of two.
     if (m_nUnasked < 0 && !m_bUnaskedTold)
         m_nUnasked = p[0];
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.bStored && m_nNow < WindowEnd(s, a) && Fits(a.key, p, n)) {
-            m_suspects.push_back(a.nTag);
-            a.bStored = false;
-        }
+        if (a.bStored && m_nNow - a.nSentAt <= kLateCapTicks && Fits(a.key, p, n))
+            Suspect(a);
     }
 }
 
@@ -250,7 +266,8 @@ void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
     // more from a slave whose replies come late or that owes one: a late
     // duplicate more likely than this request's words.
     // (From such a slave a doubtful request's own reply is looked for too.)
-    const bool bUnsure = s.nLateTicks > 0 || Owes(s);
+    // (So is a reply to a frame sent again: its first sending's reply may follow.)
+    const bool bUnsure = a != nullptr && (s.nLateTicks > 0 || OwesLike(s, a->key) || m_bResent);
     m_bInDoubt = a != nullptr && (AnswerLate(s, p, n, &a->key, bUnsure) || (m_bOthersAnswer && bUnsure));
     m_bSettleLonger = bUnsure;
     m_nAcceptedHash = Hash(p, n);
@@ -260,11 +277,14 @@ void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
     m_nLength = n;
 }
 
-bool LineArbiter::Owes(const Slave& s) const
+bool LineArbiter::OwesLike(const Slave& s, const Key& key) const
 {
+    // Its reply would have the same function and length (a write's echo:
+    // the same register and count).
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.state == Ask::Owed && m_nNow - a.nSentAt <= kLateCapTicks)
+        if (a.state == Ask::Owed && m_nNow - a.nSentAt <= kLateCapTicks && a.key.nFunction == key.nFunction &&
+            a.key.nReplyLen == key.nReplyLen && (key.nFunction != 0x10 || a.key.regCount == key.regCount))
             return true;
     }
     return false;
@@ -338,6 +358,8 @@ bool LineArbiter::Sent(const uint8_t* pFrame, int nLen, int nReplyLen, int nRepl
     key.nReplyLen = nReplyLen;
     key.nReplyKind = nReplyKind;
     const bool bEchoInDoubt = key.nFunction == 0x10 && nLen >= 6 && OwesWrite(key.nAddress, pFrame + 2);
+    const Asked* last = s.nAsked > 0 ? &s.asked[static_cast<size_t>(s.nAsked - 1)] : nullptr;
+    m_bResent = last != nullptr && !last->bTaken && last->key.SameRegisters(key) && last->key.nReplyLen == key.nReplyLen;
     if (s.nAsked == kAskedMax) {
         std::move(s.asked.begin() + 1, s.asked.end(), s.asked.begin());
         --s.nAsked;
@@ -474,13 +496,14 @@ AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
         if (Hash(f, piece.nLen) == m_nAcceptedHash && piece.nLen == m_nAcceptedLen)
             continue;  // the same answer once more
         if (Fits(key, f, piece.nLen)) {
+            const Seen* seen = RepeatOf(s, f, piece.nLen);
             if (m_bProvisional) {
                 Accept(f, piece.nLen, piece.nAt);  // the earlier one repeated an old answer
                 bReplaced = true;
-            } else if (RepeatOf(s, f, piece.nLen) == nullptr) {
-                bBad = true;  // two answers: which is this request's cannot be told
+            } else if (seen == nullptr || seen->key.SameRegisters(key)) {
+                bBad = true;  // two answers it could be: which cannot be told
             }
-            continue;
+            continue;  // else another request's answer once more
         }
         if (!AnswerLate(s, f, piece.nLen) && RepeatOf(s, f, piece.nLen) == nullptr)
             bBad = true;
@@ -525,6 +548,9 @@ void LineArbiter::Taken(bool bStored)
         s.nOnTime = 0;
     }
     a->bStored = bStored;
+    a->bTaken = true;
+    if (bStored && AcceptedDoubtful())
+        m_unconfirmed.push_back({a->nTag, m_nAwaited, WindowEnd(s, *a)});
     // Taken in doubt, it still owes its own reply: its window brought another's.
     if (m_bInDoubt)
         CloseWindow(Ask::Owed, true);
@@ -585,6 +611,13 @@ std::vector<uint32_t> LineArbiter::TakeSuspects()
 {
     std::vector<uint32_t> out;
     out.swap(m_suspects);
+    return out;
+}
+
+std::vector<uint32_t> LineArbiter::TakeConfirmed()
+{
+    std::vector<uint32_t> out;
+    out.swap(m_confirmed);
     return out;
 }
 

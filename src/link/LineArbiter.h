@@ -16,7 +16,10 @@
 //      Doubtful  the reply taken for it was byte for byte the slave's answer
 //                to another request (other registers): stored, as two blocks
 //                may hold the same words, but its own reply may still come;
-//  - the frames it answered with lately, to know a frame sent once more;
+//                its words are confirmed once its window has passed without
+//                that (TakeConfirmed), and found in doubt if it comes later;
+//  - the last frames it answered with (however long ago: a drive may send
+//    its last reply again at any time), to know a frame sent once more;
 //  - how late its replies have been seen to come (learned only from a whole
 //    frame of it that answers one of its owed requests), and how many
 //    requests in a row it left unanswered.
@@ -43,8 +46,9 @@
 //     suspect, as its replies may have been taken one request early.
 //  4. anything else: a frame no request of ours asked for (another master on
 //     the line, or a slave's own second frame). It teaches nothing and holds
-//     nothing back; the first one is told once (TakeUnaskedNotice), and a
-//     block stored from that slave within its reply window before is suspect.
+//     nothing back; the first one is told once (TakeUnaskedNotice), and every
+//     block of its shape stored from that slave lately (within kLateCapTicks)
+//     is suspect.
 // Bytes in a request's window that are not a whole frame of its slave are its
 // answer, spoilt: a bad reply, and the line goes on after the normal hold.
 // Bytes of no whole frame outside any window are noise: passed over.
@@ -168,6 +172,9 @@ public:
     // The accepted reply could be an owed request's (other registers): its
     // words must not be stored.
     bool AcceptedInDoubt() const { return m_bAccepted && m_bInDoubt; }
+    // The accepted reply repeats the slave's answer to another request: its
+    // words are stored unconfirmed (TakeConfirmed names them later).
+    bool AcceptedDoubtful() const { return m_bAccepted && !m_bInDoubt && m_bOthersAnswer; }
     // Where Hear or HearAfter found the reply in the bytes.
     int Offset() const { return m_nOffset; }
     int Length() const { return m_nLength; }
@@ -185,6 +192,9 @@ public:
     // ---- what it found -----------------------------------------------------
     // The tags of requests whose stored replies are now in doubt (each once).
     std::vector<uint32_t> TakeSuspects();
+    // The tags of doubtful requests whose window has passed without their
+    // own reply: their words stand (each once).
+    std::vector<uint32_t> TakeConfirmed();
     // The slave of the first frame nobody asked for, once; -1 otherwise.
     int TakeUnaskedNotice();
     // Told again from the next such frame on (the port was opened again).
@@ -227,6 +237,7 @@ private:
         Ask state = Ask::Awaited;
         bool bStored = false;
         bool bSilent = false;  // owed: no frame of the slave came in its window
+        bool bTaken = false;   // a reply was taken for it
     };
     // A frame the slave answered with.
     struct Seen {
@@ -267,8 +278,9 @@ private:
     // The tick a request's window is over for what it may still bring.
     int64_t WindowEnd(const Slave& s, const Asked& a) const;
     bool OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRegCount) const;
-    // It owes a reply (tied to its request still).
-    bool Owes(const Slave& s) const;
+    // It owes a reply (tied to its request still) that could look like the
+    // reply to a request of this key.
+    bool OwesLike(const Slave& s, const Key& key) const;
     // What a window that brought only spoilt bytes, or others' frames, leaves.
     static Ask AnsweredBadly(const Slave& s, bool bOthersOnly);
     void Forget(Slave& s);
@@ -284,6 +296,8 @@ private:
     // A whole frame nobody awaited.
     void NoteFrame(const uint8_t* p, int n);
     void SuspectAfter(Slave& s, int64_t nSentAfter);
+    // Its stored reply is in doubt (told by TakeSuspects).
+    void Suspect(Asked& a);
     void CloseWindow(Ask state, bool bSilent = false);
     void Accept(const uint8_t* p, int n, int nAt);
     void StartHold();
@@ -295,6 +309,7 @@ private:
     int m_nAwaited = -1;         // its slave
     int m_nAwaitedIndex = -1;    // its request in the slave's books
     bool m_bRepeatPassed = false;  // a repeat came in it and was passed over
+    bool m_bResent = false;        // its frame went before and brought no reply taken
     // The accepted reply, until taken.
     bool m_bAccepted = false;
     bool m_bProvisional = false;   // it repeats an earlier answer of its slave
@@ -313,6 +328,14 @@ private:
     int m_nLastTimeoutTicks = line_bounds::kMinTimeoutTicks;
     // Found, not yet taken.
     std::vector<uint32_t> m_suspects;
+    // Doubtful requests whose words wait for their window to pass.
+    struct Unconfirmed {
+        uint32_t nTag = 0;
+        int nAddress = 0;
+        int64_t nAt = 0;  // the tick they are confirmed
+    };
+    std::vector<Unconfirmed> m_unconfirmed;
+    std::vector<uint32_t> m_confirmed;
     int m_nUnasked = -1;
     bool m_bUnaskedTold = false;
 };

@@ -130,6 +130,11 @@ bool Tab1Core::MayAsk(const CStandInfo& d, ReqKind k) const
     return !IsSlaveAddress(d.m_nAddress) || m_Arbiter.MayStart(d.m_nAddress, IsWriteKind(k));
 }
 
+bool Tab1Core::IsCommandWaiting() const
+{
+    return m_pFrameDrive != nullptr && (m_pFrameDrive->m_bControlChanged != 0 || m_pFrameDrive->m_bReqWriteControl != 0);
+}
+
 bool Tab1Core::IsCommandFrame() const
 {
     return m_nFrameKind == ReqKind::WriteControl && m_bFrameSave == 0;
@@ -365,8 +370,9 @@ void Tab1Core::SettleReply()
         return;
     // 1. Bytes still coming, or a second frame may yet begin: not settled. A
     // line that does not fall quiet makes the reply bad (neither is taken;
-    // the request goes again).
-    if (!IsLineQuiet() || m_Arbiter.WaitsATickMore()) {
+    // the request goes again). A command waiting for the drive takes no such
+    // extra tick.
+    if (!IsLineQuiet() || (m_Arbiter.WaitsATickMore() && !IsCommandWaiting())) {
         if (++m_nSettleTicks >= kHoldLimitTicks) {
             const std::vector<uint8_t> bytes = m_comm.GetInput();
             m_Arbiter.Spoilt(bytes.data(), static_cast<int>(bytes.size()));

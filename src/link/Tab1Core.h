@@ -156,6 +156,7 @@ struct EngineRequests {
     uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
     std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started
     uint8_t m_bReplyInDoubt = 0;         // the reply being judged may be another request's: nothing of it is stored
+    uint8_t m_bReplyDoubtful = 0;        // it repeats the drive's answer to other registers: stored unconfirmed
 };
 
 // Engine: the register cursors of the operation.
@@ -486,10 +487,9 @@ private:
 
     bool SchedulePass();
     // A step of SchedulePass: the visit of a drive whose reads wait for its
-    // slave (MayAsk): a changed command is turned into its write at once
-    // (true: the next pass starts it); otherwise the scan's probe and a
-    // reopen are served and the cursor moves on (true while another drive is
-    // left to visit in this tick).
+    // slave (MayAsk): a changed command becomes its write (as at the idle
+    // visit), the scan's probe and a reopen are served and the cursor moves
+    // on; true while another drive is left to visit in this tick.
     bool PassOver(CStandInfo& d);
     // The end of a visit: a reopen with new settings is served, the cursor
     // moves on to the next drive.
@@ -540,10 +540,15 @@ private:
     bool RequestSuspectRead(CStandInfo& d);
     // The engine took a reply: what it was stored as, by the frame's tag.
     void NoteTaken(ReqKind k, bool bStored);
-    // The replies the line arbiter found in doubt are read again; the first
-    // frame nobody asked for is logged.
+    // The replies the line arbiter found in doubt are read again, those it
+    // confirmed stand; the first frame nobody asked for is logged.
     void ReadAgainSuspects();
     void ReadAgain(const StoredReply& r);
+    void Confirm(const StoredReply& r);
+    // The drive a stored reply came from is still in the list (the same addition).
+    bool IsStillListed(const StoredReply& r);
+    // The mark a value read from the reply being judged gets (0: read).
+    uint8_t ReadMark() const { return m_bReplyDoubtful == 1 ? CStandInfo::PARAM_UNCONFIRMED : 0; }
     void LogUnaskedFrames();
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     // Points the engine at the drive and a parameter register.
@@ -625,6 +630,8 @@ private:
     void TakeReplyBytes(const std::vector<uint8_t>& bytes, int at, int n);
     // A control write of the command block, not the EEPROM save.
     bool IsCommandFrame() const;
+    // A changed command waits to be written to the drive the last frame went to.
+    bool IsCommandWaiting() const;
     // A step of ReadReply: judges the bytes as the awaited reply.
     void JudgeReply(const std::vector<uint8_t>& bytes);
     // What was carried over and what waits in the input, taken together.

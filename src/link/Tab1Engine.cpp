@@ -445,6 +445,13 @@ bool Tab1Core::TakeReply(ReqKind k)
         return false;
     }
     m_bReplyInDoubt = m_Arbiter.AcceptedInDoubt() ? 1 : 0;
+    m_bReplyDoubtful = m_Arbiter.AcceptedDoubtful() ? 1 : 0;
+    // The command and monitor blocks are always the same registers: a reply
+    // that repeats another request's answer is not theirs.
+    if (m_bReplyDoubtful == 1 && (k == ReadMonitor || k == ReadControlBlock || k == ReadRegisterBlock)) {
+        m_bReplyDoubtful = 0;
+        m_bReplyInDoubt = 1;
+    }
     NoteTaken(k, m_bReplyInDoubt == 0);
     return true;
 }
@@ -490,7 +497,7 @@ void Tab1Core::StoreWindow(CStandInfo& d, bool bException, const uint8_t* words)
     }
     for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0 && m_bReplyInDoubt == 0; ++j) {
         d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
-        d.m_bParamUnread[m_nFrameFlat + j] = 0;
+        d.m_bParamUnread[m_nFrameFlat + j] = ReadMark();
     }
     EndRequest(ReadMonitorWindow, ReqResult::Done);
 }
@@ -530,7 +537,7 @@ void Tab1Core::StoreParams(CStandInfo& d, bool bException, const uint8_t* words)
                 continue;
             }
             d.m_nParam[flat] = Word(words + 2 * j);
-            d.m_bParamUnread[flat] = 0;
+            d.m_bParamUnread[flat] = ReadMark();
         }
     }
     m_nIndex = m_nFrameIndex + m_nFrameCount;

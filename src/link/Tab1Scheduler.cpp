@@ -894,9 +894,11 @@ void Tab1Core::MarkUnread(CStandInfo& d, int group, int index)
 
 void Tab1Core::MarkSuspect(CStandInfo& d, int flat, int count)
 {
-    for (int j = 0; j < count; ++j)
-        if (flat + j >= 0 && flat + j < CStandInfo::PARAM_VALUES && d.m_bParamUnread[flat + j] == 0)
-            d.m_bParamUnread[flat + j] = CStandInfo::PARAM_SUSPECT;
+    for (int j = 0; j < count && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j) {
+        uint8_t& mark = d.m_bParamUnread[flat + j];
+        if (mark == 0 || mark == CStandInfo::PARAM_UNCONFIRMED)
+            mark = CStandInfo::PARAM_SUSPECT;
+    }
 }
 
 bool Tab1Core::RequestSuspectRead(CStandInfo& d)
@@ -926,15 +928,30 @@ void Tab1Core::ReadAgainSuspects()
 {
     for (uint32_t tag : m_Arbiter.TakeSuspects())
         for (const StoredReply& r : m_Stored)
-            if (r.nTag == tag && r.pDrive != nullptr)
+            if (r.nTag == tag && IsStillListed(r))
                 ReadAgain(r);
+    for (uint32_t tag : m_Arbiter.TakeConfirmed())
+        for (const StoredReply& r : m_Stored)
+            if (r.nTag == tag && IsStillListed(r))
+                Confirm(r);
+}
+
+bool Tab1Core::IsStillListed(const StoredReply& r)
+{
+    const int at = r.pDrive != nullptr ? ListIndexOf(r.pDrive) : -1;
+    return at >= 0 && m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)) == r.nSerial;
+}
+
+void Tab1Core::Confirm(const StoredReply& r)
+{
+    const int flat = r.kind == ReadMonitorWindow ? r.nFlat : r.pDrive->GetFlatIndex(r.nGroup, r.nIndex);
+    for (int j = 0; j < r.nCount && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
+        if (r.pDrive->m_bParamUnread[flat + j] == CStandInfo::PARAM_UNCONFIRMED)
+            r.pDrive->m_bParamUnread[flat + j] = 0;
 }
 
 void Tab1Core::ReadAgain(const StoredReply& r)
 {
-    const int at = ListIndexOf(r.pDrive);
-    if (at < 0 || m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)) != r.nSerial)
-        return;  // the drive left the list
     CStandInfo& d = *r.pDrive;
     switch (r.kind) {
     case ReadMonitor: d.m_bReqMonitor = 1; return;
@@ -1074,12 +1091,12 @@ void Tab1Core::NextDrive(MainFrameState& f)
 
 bool Tab1Core::PassOver(CStandInfo& d)
 {
-    // A changed command is never held back by what the drive owes: it is
-    // written in this visit (the next pass starts it).
+    // A changed command is never held back by what the drive owes: it
+    // becomes its write here as at the idle visit, and goes out at the
+    // drive's next visit, before the reads that wait.
     if (d.m_bControlChanged != 0) {
         d.m_bControlChanged = 0;
         d.m_bReqWriteControl = 1;
-        return true;
     }
     MainFrameState& f = m_pHost->Frame();
     ScanHandOver();

@@ -296,7 +296,8 @@ struct RandomCase {
     int nBaud;
     bool bPaced;
     uint16_t nIdentity;
-    bool bRepeat;  // the previous reply sent again; else replies late
+    bool bRepeat;     // the previous reply sent again; else replies late
+    bool bTurnaround; // the drive answers 5 to 45 ms after a request (one time for each seed)
 };
 
 void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.name; }
@@ -312,6 +313,8 @@ TEST_P(RandomFaults, NoWrongValueOverManySeeds)
         LateLine line(c.nBaud, c.nIdentity);
         line.m.port.bPaced = c.bPaced;
         std::mt19937 rng(seed);
+        if (c.bTurnaround)
+            line.sim->Knobs().Add({drivesim::KnobKind::Delay, std::uniform_int_distribution<int>(5, 45)(rng), 0, -1});
         line.everyRequest = [&](const Bytes&) {
             if (std::uniform_int_distribution<int>(0, 9)(rng) != 0)
                 return;  // nine replies in ten come as they should
@@ -329,13 +332,13 @@ TEST_P(RandomFaults, NoWrongValueOverManySeeds)
 }
 
 const RandomCase kRandomCases[] = {
-    {"LateQM25At9600Paced", 9600, true, kQM25, false},
-    {"LateQM150At115200", 115200, false, kQM150, false},
-    {"RepeatedQM25At9600", 9600, false, kQM25, true},
-    {"RepeatedQM25At9600Paced", 9600, true, kQM25, true},
-    {"RepeatedQM150At115200", 115200, false, kQM150, true},
-    {"RepeatedQM150At115200Paced", 115200, true, kQM150, true},
-    {"RepeatedQM150At9600Paced", 9600, true, kQM150, true},
+    {"LateQM25At9600Paced", 9600, true, kQM25, false, false},
+    {"LateQM150At115200", 115200, false, kQM150, false, true},
+    {"RepeatedQM25At9600", 9600, false, kQM25, true, false},
+    {"RepeatedQM25At9600Paced", 9600, true, kQM25, true, true},
+    {"RepeatedQM150At115200", 115200, false, kQM150, true, true},
+    {"RepeatedQM150At115200Paced", 115200, true, kQM150, true, true},
+    {"RepeatedQM150At9600Paced", 9600, true, kQM150, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomFaults, ::testing::ValuesIn(kRandomCases),
