@@ -179,6 +179,10 @@ const LineArbiter::Seen* LineArbiter::RepeatOf(const Slave& s, const uint8_t* p,
 
 bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOtherThan, bool bDoubtfulToo)
 {
+    // A frame the slave answered with once more is no doubtful request's own
+    // reply (a repeater's copy, say).
+    const uint64_t nHash = Hash(p, n);
+    const bool bRepeat = RepeatOf(s, p, n) != nullptr;
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
         // In another request's window, only a reply a request left owing with
@@ -187,7 +191,8 @@ bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOthe
         // nothing there.
         const bool bAwaiting = pOtherThan != nullptr;
         const bool bOwed = a.state == Ask::Owed && (!bAwaiting || a.bSilent);
-        if (!(bOwed || (a.state == Ask::Doubtful && (!bAwaiting || bDoubtfulToo))) ||
+        const bool bDoubtful = a.state == Ask::Doubtful && !bRepeat && (!bAwaiting || bDoubtfulToo);
+        if (!(bOwed || bDoubtful) ||
             m_nNow - a.nSentAt > kLateCapTicks || !Fits(a.key, p, n) ||
             (bAwaiting && a.key.SameRegisters(*pOtherThan)))
             continue;
@@ -196,7 +201,7 @@ bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOthe
         s.nOnTime = 0;
         s.nMissed = 0;
         a.state = Ask::Answered;
-        Remember(s, Hash(p, n), n, a.key);
+        Remember(s, nHash, n, a.key);
         // What was stored for it was another answer; later replies of the
         // slave may have been taken one request early.
         SuspectAfter(s, a.nSentAt - 1);
@@ -224,11 +229,11 @@ void LineArbiter::Suspect(Asked& a)
                         m_unconfirmed.end());
 }
 
-void LineArbiter::NoteFrame(const uint8_t* p, int n)
+bool LineArbiter::NoteFrame(const uint8_t* p, int n)
 {
     Slave& s = At(p[0]);
     if (AnswerLate(s, p, n) || RepeatOf(s, p, n) != nullptr)
-        return;
+        return true;
     // Nobody asked for it. A reply stored from the slave lately, whose
     // shape it has, may have been the wrong one of two.
     if (m_nUnasked < 0 && !m_bUnaskedTold)
@@ -238,6 +243,7 @@ void LineArbiter::NoteFrame(const uint8_t* p, int n)
         if (a.bStored && m_nNow - a.nSentAt <= kLateCapTicks && Fits(a.key, p, n))
             Suspect(a);
     }
+    return false;
 }
 
 void LineArbiter::CloseWindow(Ask state, bool bSilent)
@@ -253,22 +259,38 @@ void LineArbiter::CloseWindow(Ask state, bool bSilent)
     m_bAccepted = false;
 }
 
+void LineArbiter::CloseBadly(Ask state)
+{
+    // A doubtful request's own reply may have been spoilt in this window:
+    // the words stored for it are not known to be its.
+    if (m_nAwaited >= 0) {
+        Slave& s = At(m_nAwaited);
+        for (int i = 0; i < s.nAsked; ++i) {
+            Asked& a = s.asked[static_cast<size_t>(i)];
+            if (a.state == Ask::Doubtful && a.bStored && m_nNow - a.nSentAt <= kLateCapTicks)
+                Suspect(a);
+        }
+    }
+    CloseWindow(state);
+}
+
 void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
 {
     Slave& s = At(m_nAwaited);
-    const Seen* seen = RepeatOf(s, p, n);
     const Asked* a = Awaited();
+    const Seen* seen = m_bOn ? RepeatOf(s, p, n) : nullptr;
     m_bAccepted = true;
-    m_bProvisional = seen != nullptr;
     m_bOthersAnswer = seen != nullptr && a != nullptr && !seen->key.SameRegisters(a->key);
-    // It may be the late reply of an owed request of other registers: it is
-    // taken as that, and not stored. So is another request's answer once
-    // more from a slave whose replies come late or that owes one: a late
-    // duplicate more likely than this request's words.
-    // (From such a slave a doubtful request's own reply is looked for too.)
-    // (So is a reply to a frame sent again: its first sending's reply may follow.)
-    const bool bUnsure = a != nullptr && (s.nLateTicks > 0 || OwesLike(s, a->key) || m_bResent);
-    m_bInDoubt = a != nullptr && (AnswerLate(s, p, n, &a->key, bUnsure) || (m_bOthersAnswer && bUnsure));
+    // A slave is unsure when its replies have come late, when it owes a reply
+    // that would look like this one, or when this frame went before without
+    // a reply taken (the first sending's may follow): its reply waits a tick
+    // more, and from it a doubtful request's own reply is looked for too.
+    const bool bUnsure = m_bOn && a != nullptr && (s.nLateTicks > 0 || OwesLike(s, a->key) || m_bResent);
+    // In doubt (not stored): the late reply of an owed request of other
+    // registers, taken as that; or, from an unsure slave, another request's
+    // answer once more, a late duplicate more likely than this one's words.
+    const bool bOwedsReply = m_bOn && a != nullptr && AnswerLate(s, p, n, &a->key, bUnsure);
+    m_bInDoubt = bOwedsReply || (bUnsure && m_bOthersAnswer);
     m_bSettleLonger = bUnsure;
     m_nAcceptedHash = Hash(p, n);
     m_nAcceptedLen = n;
@@ -411,33 +433,46 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
     int len = 0;
     bool bSpoilt = false;
     bool bOthersOnly = true;  // spoilt only by whole frames of other slaves
+    bool bUnasked = false;    // a whole frame nobody asked for came
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
-        if (piece.bWhole && f[0] != key.nAddress) {
-            NoteFrame(f, piece.nLen);
-            bSpoilt = true;
-            continue;
-        }
-        bOthersOnly = false;
         if (!piece.bWhole) {
             bSpoilt = true;
+            bOthersOnly = false;
+        } else if (f[0] != key.nAddress) {
+            // Another slave's late reply, or an answer of it once more: more
+            // of that slave may still be on its way.
+            if (NoteFrame(f, piece.nLen))
+                bSpoilt = true;
+            else
+                bUnasked = true;
         } else if (Fits(key, f, piece.nLen)) {
+            bOthersOnly = false;
             if (at >= 0 && !(len == piece.nLen && std::memcmp(pBytes + at, f, static_cast<size_t>(len)) == 0))
                 bSpoilt = true;  // two different replies at once
             at = piece.nAt;
             len = piece.nLen;
         } else if (AnswerLate(s, f, piece.nLen)) {
-            // An owed request's reply: the wait goes on.
+            bOthersOnly = false;  // an owed request's reply: the wait goes on
         } else if (RepeatOf(s, f, piece.nLen) != nullptr) {
+            bOthersOnly = false;
             m_bRepeatPassed = true;  // an old answer once more: the wait goes on
         } else {
-            bSpoilt = true;  // a frame of it that answers nothing
+            bOthersOnly = false;
+            NoteFrame(f, piece.nLen);
+            bUnasked = true;
         }
     }
     if (bSpoilt) {
         // The slave answered, badly; when only others did, it still owes.
-        CloseWindow(AnsweredBadly(s, bOthersOnly));
+        CloseBadly(AnsweredBadly(s, bOthersOnly));
         StartHold();
+        return Heard::Bad;
+    }
+    if (at < 0 && bUnasked) {
+        // Only frames nobody asked for: its answer, bad. Nothing of theirs is
+        // on its way; holding the line would only meet the next one.
+        CloseBadly(AnsweredBadly(s, bOthersOnly));
         return Heard::Bad;
     }
     if (at < 0)
@@ -451,7 +486,9 @@ bool LineArbiter::WindowEnded()
     if (Awaited() == nullptr)
         return false;
     if (m_bOn && m_bRepeatPassed) {
-        CloseWindow(AnsweredBadly(At(m_nAwaited), false));
+        // Another request's answer once more, and nothing else: the slave's
+        // own reply may still follow it.
+        CloseBadly(Ask::Owed);
         StartHold();
         return true;
     }
@@ -468,7 +505,7 @@ void LineArbiter::Spoilt(const uint8_t* pBytes, int nLen)
             if (piece.bWhole && pBytes[piece.nAt] != m_nAwaited)
                 NoteFrame(pBytes + piece.nAt, piece.nLen);
     if (m_nAwaited >= 0)
-        CloseWindow(AnsweredBadly(At(m_nAwaited), false));
+        CloseBadly(AnsweredBadly(At(m_nAwaited), false));
     StartHold();
 }
 
@@ -479,7 +516,6 @@ AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
         return AfterReply::Stands;
     const Key key = a->key;
     Slave& s = At(key.nAddress);
-    bool bReplaced = false;
     bool bBad = false;
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
@@ -493,27 +529,33 @@ AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
             NoteFrame(f, piece.nLen);
             continue;
         }
-        if (Hash(f, piece.nLen) == m_nAcceptedHash && piece.nLen == m_nAcceptedLen)
-            continue;  // the same answer once more
-        if (Fits(key, f, piece.nLen)) {
-            const Seen* seen = RepeatOf(s, f, piece.nLen);
-            if (m_bProvisional) {
-                Accept(f, piece.nLen, piece.nAt);  // the earlier one repeated an old answer
-                bReplaced = true;
-            } else if (seen == nullptr || seen->key.SameRegisters(key)) {
-                bBad = true;  // two answers it could be: which cannot be told
-            }
-            continue;  // else another request's answer once more
+        if (Hash(f, piece.nLen) == m_nAcceptedHash && piece.nLen == m_nAcceptedLen) {
+            // The same answer once more; it may also be the late reply of an
+            // owed request of the same registers.
+            AnswerLate(s, f, piece.nLen);
+            continue;
         }
-        if (!AnswerLate(s, f, piece.nLen) && RepeatOf(s, f, piece.nLen) == nullptr)
+        if (Fits(key, f, piece.nLen)) {
+            // Two answers it could be, which cannot be told apart; another
+            // request's answer once more changes nothing, unless the one
+            // accepted was such a repeat too.
+            const Seen* seen = RepeatOf(s, f, piece.nLen);
+            if (seen == nullptr || seen->key.SameRegisters(key) || m_bOthersAnswer)
+                bBad = true;
+            continue;
+        }
+        // A late reply, an answer once more, or a frame nobody asked for;
+        // the last after a reply that repeated another request's answer is
+        // more likely the slave's own, spoilt.
+        if (!NoteFrame(f, piece.nLen) && m_bOthersAnswer)
             bBad = true;
     }
     if (bBad) {
-        CloseWindow(Ask::Answered);
+        CloseBadly(Ask::Answered);
         StartHold();
         return AfterReply::Bad;
     }
-    return bReplaced ? AfterReply::Replaced : AfterReply::Stands;
+    return AfterReply::Stands;
 }
 
 bool LineArbiter::Quiet(long long nQuietUs, int nBaud, int nBitsPerChar) const
@@ -550,7 +592,7 @@ void LineArbiter::Taken(bool bStored)
     a->bStored = bStored;
     a->bTaken = true;
     if (bStored && AcceptedDoubtful())
-        m_unconfirmed.push_back({a->nTag, m_nAwaited, WindowEnd(s, *a)});
+        m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
     // Taken in doubt, it still owes its own reply: its window brought another's.
     if (m_bInDoubt)
         CloseWindow(Ask::Owed, true);

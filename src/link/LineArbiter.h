@@ -9,56 +9,77 @@
 // The books, per slave address:
 //  - its recent requests (kept kLateCapTicks), each in one of four states:
 //      Awaited   sent, its reply window open (one at a time on the line);
-//      Answered  bytes came in its window (a reply taken, or spoilt bytes: the
-//                slave answered, badly), or its late reply came since;
-//      Owed      its window ended with no byte of the slave: the reply may
+//      Answered  a reply of it was taken, or spoilt bytes came in its window
+//                (a slave never seen late answered, badly), or its late
+//                reply came since;
+//      Owed      its window ended with no reply of the slave (silent, or
+//                spoilt bytes from a slave seen late, another slave's frame,
+//                or only another request's answer once more): its reply may
 //                still come, late;
 //      Doubtful  the reply taken for it was byte for byte the slave's answer
 //                to another request (other registers): stored, as two blocks
-//                may hold the same words, but its own reply may still come;
-//                its words are confirmed once its window has passed without
-//                that (TakeConfirmed), and found in doubt if it comes later;
+//                may hold the same words, but unconfirmed until its window
+//                has passed with the slave clean (TakeConfirmed); its own
+//                reply may still come: while the request is remembered, its
+//                words are suspect once that comes, or once a window of the
+//                slave is answered badly (the reply may have been lost in it);
 //  - the last frames it answered with (however long ago: a drive may send
 //    its last reply again at any time), to know a frame sent once more;
 //  - how late its replies have been seen to come (learned only from a whole
-//    frame of it that answers one of its owed requests), and how many
-//    requests in a row it left unanswered.
+//    frame of it that answers one of its owed or doubtful requests), and how
+//    many requests in a row it left unanswered.
+//
+// A slave is unsure while its replies have been seen to come late, while it
+// owes a reply that would look like the awaited one's, or when the awaited
+// frame went before without a reply taken (the first sending's may follow).
 //
 // What a whole frame of a slave (its CRC holds) is, in this order:
 //  1. in a request's window, of the request's shape (address, function or
 //     exception, length, byte count or echo): its reply, accepted; taken once
-//     it has settled (no byte of a second frame by then). One that repeats an
-//     answer of the slave's is accepted only provisionally: a later frame of
-//     the shape before it is taken is the answer instead. Other frames before
-//     it is taken: the same bytes, or any repeat, leave it standing; anything
-//     else of the slave makes it bad (neither is taken; the line is held).
-//     One that could as well be the late reply of an owed or doubtful
-//     request of other registers is taken in doubt (AcceptedInDoubt): its
-//     words are not stored, and what it would have brought is read again.
-//  2. a repeat: byte for byte a frame it answered with lately. The same
-//     answer once more: it changes nothing, and in a request's window it is
-//     passed over while the wait goes on (a window that brings nothing else
-//     was answered badly: the request goes again).
-//  3. the late reply of one of its owed or doubtful requests (of that
+//     it has settled: no byte since for as long as a second frame would take
+//     to begin, and from an unsure slave one tick more. Before it is taken, a
+//     second frame of the slave that is the same bytes (which may also answer
+//     an owed request of the same registers, late), another request's answer
+//     once more, an owed request's late reply, or a frame nobody asked for
+//     leaves it standing; one of the shape, or (after a reply that repeated
+//     another request's answer) any other frame of the shape or one nobody
+//     asked for, makes it bad: neither is taken, the line is held and the
+//     request goes again.
+//     Taken in doubt (AcceptedInDoubt: its words are not stored, what it
+//     would have brought is read again): one that fits a silently owed
+//     request of other registers (taken as that one's late reply), and, from
+//     an unsure slave, one that fits a doubtful request of other registers
+//     or repeats another request's answer.
+//  2. the late reply of one of its owed or doubtful requests (of that
 //     request's shape): the oldest such is answered; the slave's lateness is
 //     learned from it (at most kLateCapTicks); the block stored for a
 //     doubtful one, and every block stored since from that slave, is
-//     suspect, as its replies may have been taken one request early.
+//     suspect (TakeSuspects), as its replies may have been taken one request
+//     early.
+//     A frame the slave answered with once more is no doubtful request's
+//     own reply.
+//  3. a repeat: byte for byte a frame it answered with. The same answer once
+//     more: it changes nothing; in a request's window it is passed over
+//     while the wait goes on (a window that brings nothing else was answered
+//     badly: the request goes again, and its own reply is still owed).
 //  4. anything else: a frame no request of ours asked for (another master on
 //     the line, or a slave's own second frame). It teaches nothing and holds
 //     nothing back; the first one is told once (TakeUnaskedNotice), and every
-//     block of its shape stored from that slave lately (within kLateCapTicks)
-//     is suspect.
-// Bytes in a request's window that are not a whole frame of its slave are its
-// answer, spoilt: a bad reply, and the line goes on after the normal hold.
-// Bytes of no whole frame outside any window are noise: passed over.
+//     block of its shape stored from that slave within kLateCapTicks is
+//     suspect. In a request's window with no reply of the request's shape,
+//     it is the slave's answer, bad: the request goes again at once, as
+//     nothing more of it is on its way.
+// Other bytes in a request's window (no whole frame, or another slave's late
+// reply or answer once more) are its answer, spoilt: a bad reply, and the
+// line goes on after the normal hold. Bytes of no whole frame outside any
+// window are noise: passed over.
 //
 // When a slave may be asked:
 //  - a read, not while it owes a read whose window has not passed (twice its
 //    time-out for a slave never seen late, its lateness + 1 tick otherwise);
 //  - a command (a control write), always; when its echo could be an owed
-//    write's, Sent says so and the scheduler writes the command word once
-//    more when the slave owes no such write any longer (OwesWrite);
+//    write's, Sent says so, and once its reply is taken the scheduler writes
+//    the command word once more when the slave owes no such write (OwesWrite);
 //  - another write, not while a write of the same register and count is owed
 //    and its window has not passed;
 //  - a new read operation on a drive that left its last kSilentAfter requests
@@ -99,7 +120,6 @@ enum class Heard {
 // What bytes after an accepted reply, before it is taken, make of it.
 enum class AfterReply {
     Stands,    // nothing of its slave, or the same answer again
-    Replaced,  // a later frame is the answer (at Offset, Length of the bytes)
     Bad,       // a second frame: neither is taken; the line is held
 };
 
@@ -175,7 +195,7 @@ public:
     // The accepted reply repeats the slave's answer to another request: its
     // words are stored unconfirmed (TakeConfirmed names them later).
     bool AcceptedDoubtful() const { return m_bAccepted && !m_bInDoubt && m_bOthersAnswer; }
-    // Where Hear or HearAfter found the reply in the bytes.
+    // Where Hear found the reply in the bytes.
     int Offset() const { return m_nOffset; }
     int Length() const { return m_nLength; }
 
@@ -193,7 +213,7 @@ public:
     // The tags of requests whose stored replies are now in doubt (each once).
     std::vector<uint32_t> TakeSuspects();
     // The tags of doubtful requests whose window has passed without their
-    // own reply: their words stand (each once).
+    // own reply, the slave clean since: their words stand (each once).
     std::vector<uint32_t> TakeConfirmed();
     // The slave of the first frame nobody asked for, once; -1 otherwise.
     int TakeUnaskedNotice();
@@ -293,12 +313,16 @@ private:
     // none; with pOtherThan (in that request's window), only one of other
     // registers, and a doubtful one only with bDoubtfulToo.
     bool AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOtherThan = nullptr, bool bDoubtfulToo = false);
-    // A whole frame nobody awaited.
-    void NoteFrame(const uint8_t* p, int n);
+    // A whole frame nobody awaited: false when no request of ours asked
+    // for it (neither a late reply nor an answer once more).
+    bool NoteFrame(const uint8_t* p, int n);
     void SuspectAfter(Slave& s, int64_t nSentAfter);
     // Its stored reply is in doubt (told by TakeSuspects).
     void Suspect(Asked& a);
     void CloseWindow(Ask state, bool bSilent = false);
+    // The window brought a bad answer (spoilt, a second frame, a frame
+    // nobody asked for): the slave's doubtful words are suspect too.
+    void CloseBadly(Ask state);
     void Accept(const uint8_t* p, int n, int nAt);
     void StartHold();
 
@@ -312,8 +336,7 @@ private:
     bool m_bResent = false;        // its frame went before and brought no reply taken
     // The accepted reply, until taken.
     bool m_bAccepted = false;
-    bool m_bProvisional = false;   // it repeats an earlier answer of its slave
-    bool m_bOthersAnswer = false;  // ... to another request (other registers)
+    bool m_bOthersAnswer = false;  // it repeats an answer of its slave to another request (other registers)
     bool m_bInDoubt = false;       // it could be the late reply of an owed request (other registers)
     bool m_bSettleLonger = false;  // its slave answers late or owes a reply: it waits a tick more
     uint64_t m_nAcceptedHash = 0;
@@ -331,7 +354,6 @@ private:
     // Doubtful requests whose words wait for their window to pass.
     struct Unconfirmed {
         uint32_t nTag = 0;
-        int nAddress = 0;
         int64_t nAt = 0;  // the tick they are confirmed
     };
     std::vector<Unconfirmed> m_unconfirmed;

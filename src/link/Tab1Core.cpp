@@ -156,39 +156,8 @@ void Tab1Core::DropPendingFrame()
 
 void Tab1Core::SendFrame()
 {
-    if (!m_comm.GetPortOpen())
+    if (!m_comm.GetPortOpen() || IsLineKept() || m_bSendPending != 1 || WaitsForQuiet())
         return;
-    switch (m_Arbiter.Hold(m_bSendPending == 1, QuietUs())) {
-    case HoldStep::Held:
-        Listen();
-        return;
-    case HoldStep::DropFrame:
-        DropPendingFrame();
-        Listen();
-        return;
-    case HoldStep::Free:
-        break;
-    }
-    if (m_bSendPending != 1)
-        return;
-
-    // A frame still arriving on the line: sending now would collide with it
-    // on the two-wire line. The frame waits, at most kHoldLimitTicks.
-    if (m_comm.GetInBufferCount() > 0 && !IsLineQuiet()) {
-        if (++m_nBusyTicks >= kHoldLimitTicks) {
-            m_nBusyTicks = 0;
-            DropPendingFrame();
-        }
-        return;
-    }
-    m_nBusyTicks = 0;
-    // What waits in the input answers nothing of this frame: the arbiter
-    // hears whose it was first (a late reply answers its own request).
-    if (m_comm.GetInBufferCount() > 0) {
-        const std::vector<uint8_t> bytes = m_comm.GetInput();
-        m_Arbiter.Unawaited(bytes.data(), static_cast<int>(bytes.size()));
-    }
-
     // Only a frame that fits the send buffer and can carry an address, a
     // function code and a CRC goes out; anything else ends as a bad reply.
     const bool bSane = m_nTxLen >= 4 && m_nTxLen <= kTxBufSize && m_nReplyLen >= kExceptionLen &&
@@ -197,11 +166,51 @@ void Tab1Core::SendFrame()
     // the arbiter's bounds, so it stays pending.
     if (bSane && !m_Arbiter.MaySend(m_TxBuf, m_nTxLen, IsCommandFrame()))
         return;
+    PutOnLine(bSane);
+}
 
+bool Tab1Core::IsLineKept()
+{
+    switch (m_Arbiter.Hold(m_bSendPending == 1, QuietUs())) {
+    case HoldStep::Held:
+        Listen();
+        return true;
+    case HoldStep::DropFrame:
+        DropPendingFrame();
+        Listen();
+        return true;
+    case HoldStep::Free:
+        break;
+    }
+    return false;
+}
+
+bool Tab1Core::WaitsForQuiet()
+{
+    // A frame still arriving on the line: sending now would collide with it
+    // on the two-wire line. The frame waits, at most kHoldLimitTicks.
+    if (m_comm.GetInBufferCount() > 0 && !IsLineQuiet()) {
+        if (++m_nBusyTicks >= kHoldLimitTicks) {
+            m_nBusyTicks = 0;
+            DropPendingFrame();
+        }
+        return true;
+    }
+    m_nBusyTicks = 0;
+    // What waits in the input answers nothing of the frame to go: the
+    // arbiter hears whose it was first (a late reply answers its own request).
+    if (m_comm.GetInBufferCount() > 0) {
+        const std::vector<uint8_t> bytes = m_comm.GetInput();
+        m_Arbiter.Unawaited(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    return false;
+}
+
+void Tab1Core::PutOnLine(bool bSane)
+{
     SerialSettings s;
     if (!ParseSerialSettings(m_comm.GetSettings(), s))
         s = SerialSettings{};
-
     m_comm.SetInBufferCount(0);
     m_Carry.clear();
     m_comm.SetRThreshold(static_cast<short>(bSane ? m_nReplyLen : 0));
@@ -391,9 +400,6 @@ void Tab1Core::SettleReply()
     const std::vector<uint8_t> bytes = m_comm.GetInput();
     switch (m_Arbiter.HearAfter(bytes.data(), static_cast<int>(bytes.size()))) {
     case AfterReply::Stands:
-        break;
-    case AfterReply::Replaced:
-        TakeReplyBytes(bytes, m_Arbiter.Offset(), m_Arbiter.Length());
         break;
     case AfterReply::Bad:
         m_bReplyOk = 0;

@@ -535,6 +535,8 @@ private:
     // Values read from the drive whose reply turned out to be in doubt: to
     // be read again (CStandInfo::PARAM_SUSPECT).
     static void MarkSuspect(CStandInfo& d, int flat, int count);
+    // Values still unconfirmed are read again rather than waited for.
+    static void MarkUnconfirmedSuspect(CStandInfo& d);
     // The next run of values in doubt (at most one read) is asked for; false
     // when none is left.
     bool RequestSuspectRead(CStandInfo& d);
@@ -613,6 +615,13 @@ private:
     void EndWindow();
     // Ends the pending frame as a time-out without sending it.
     void DropPendingFrame();
+    // Steps of SendFrame: the line hold (true while it keeps the line); a
+    // frame still arriving on the line (true while the pending one waits for
+    // it; then what waits in the input is heard); the frame sent, or ended as
+    // a bad reply when it cannot be (!bSane).
+    bool IsLineKept();
+    bool WaitsForQuiet();
+    void PutOnLine(bool bSane);
     // How long the line has been quiet (the control's clock), and whether
     // long enough for the frames in the input to be whole.
     long long QuietUs() const { return m_comm.GetQuietUs(); }

@@ -632,7 +632,9 @@ bool Tab1Core::FinishUpload(CStandInfo& d, ReqResult result, int /*code*/)
         RequestGroupRead(d);
         return false;
     }
-    // Not finished while values it read are in doubt: they are read again.
+    // Not finished while values it read are in doubt: they are read again,
+    // and so are those whose reply's own may still follow.
+    MarkUnconfirmedSuspect(d);
     if (RequestSuspectRead(d))
         return false;
     d.m_bParamsLoaded = 1;
@@ -899,6 +901,13 @@ void Tab1Core::MarkSuspect(CStandInfo& d, int flat, int count)
         if (mark == 0 || mark == CStandInfo::PARAM_UNCONFIRMED)
             mark = CStandInfo::PARAM_SUSPECT;
     }
+}
+
+void Tab1Core::MarkUnconfirmedSuspect(CStandInfo& d)
+{
+    for (uint8_t& mark : d.m_bParamUnread)
+        if (mark == CStandInfo::PARAM_UNCONFIRMED)
+            mark = CStandInfo::PARAM_SUSPECT;
 }
 
 bool Tab1Core::RequestSuspectRead(CStandInfo& d)

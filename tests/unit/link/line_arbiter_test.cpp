@@ -154,7 +154,7 @@ TEST_P(KeptBack, ReadsWaitForTheOwedReadsWindowOnly)
     EXPECT_TRUE(t.a.MayStart(kSlave, true));
     const int kept = t.TicksUntilReadsGo(kSlave);
     EXPECT_EQ(kept, c.nKeptTicks);
-    EXPECT_LE(wait + kept, KeptBackAtMost(2 * kMinTimeoutTicks, c.nLateTicks)) << "the bound";
+    EXPECT_LE(kept, KeptBackAtMost(kMinTimeoutTicks, c.nLateTicks)) << "the bound";
 }
 
 const KeptCase kKeptCases[] = {
@@ -288,26 +288,100 @@ const AfterCase kAfterCases[] = {
     {"ASpoiltFrameOfItBehindNoise", Concat({0x8C}, Cut(ReadReply(kSlave, 11, 0x11), 3)), AfterReply::Bad},
     {"AnotherSlavesFrame", ReadReply(2, 11, 0x11), AfterReply::Stands},
     {"ANoiseByte", {0x00}, AfterReply::Stands},
+    {"AFrameOfItNobodyAskedFor", ReadReply(kSlave, 4, 0x11), AfterReply::Stands},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SecondFrames, ::testing::ValuesIn(kAfterCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(LineArbiter, AnOldAnswerFirstGivesWayToTheRequestsOwn)
+// A drive that sends its previous reply once more before its own: which of
+// the two is the answer is not known (a late frame of another request looks
+// like the own one), so after a reply that repeated another request's answer
+// any second frame of the slave makes it bad: neither is taken, the request
+// goes again. After a reply of its own, another request's answer once more
+// is nothing odd (two blocks may hold the same words).
+
+struct OldAnswerCase {
+    const char* name;
+    bool bRepeats;     // the reply accepted is another request's answer once more
+    Bytes after;       // then, before it is taken
+    AfterReply outcome;
+};
+
+void PrintTo(const OldAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class OldAnswers : public ::testing::TestWithParam<OldAnswerCase> {};
+
+TEST_P(OldAnswers, DecideWhetherTheReplyStands)
 {
-    // A drive that sends its previous reply once more before its own: the
-    // copy, a repeat, is accepted only provisionally.
+    const OldAnswerCase& c = GetParam();
+    Arbiter t;
+    t.Answered(Read(kSlave, 0x0000, 11), ReadReply(kSlave, 11, 0x00));
+    t.Answered(Read(kSlave, 0x0100, 11), ReadReply(kSlave, 11, 0x10));
+    t.Send(Read(kSlave, 0x0200, 11));
+    t.a.Tick();
+    ASSERT_EQ(t.Hear(c.bRepeats ? ReadReply(kSlave, 11, 0x10) : ReadReply(kSlave, 11, 0x20)), Heard::Accepted);
+    EXPECT_EQ(t.a.AcceptedDoubtful(), c.bRepeats);
+    EXPECT_EQ(t.HearAfter(c.after), c.outcome);
+    EXPECT_EQ(t.a.IsHeld(), c.outcome == AfterReply::Bad);
+}
+
+const OldAnswerCase kOldAnswerCases[] = {
+    {"TheOwnReplyAfterAnOldAnswer", true, ReadReply(kSlave, 11, 0x20), AfterReply::Bad},
+    {"TheOwnReplyOfAnotherLengthAfterAnOldAnswer", true, ReadReply(kSlave, 12, 0x20), AfterReply::Bad},
+    {"AnotherOldAnswerAfterAnOldAnswer", true, ReadReply(kSlave, 11, 0x00), AfterReply::Bad},
+    {"AnOldAnswerAfterTheOwnReply", false, ReadReply(kSlave, 11, 0x00), AfterReply::Stands},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, OldAnswers, ::testing::ValuesIn(kOldAnswerCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LineArbiter, DoubtfulWordsAreSuspectOnceAWindowOfTheSlaveIsSpoilt)
+{
+    // Its own reply may have been lost in the spoilt window: the words taken
+    // from another request's answer are not confirmed, they are read again.
     Arbiter t;
     const Bytes previous = ReadReply(kSlave, 11, 0x10);
     t.Answered(Read(kSlave, 0x0000, 11), previous);
+    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
+    EXPECT_TRUE(t.a.TakeSuspects().empty());
+    t.Send(Read(kSlave, 0x0200, 11));
+    t.a.Tick();
+    ASSERT_EQ(t.Hear(Spoil(ReadReply(kSlave, 11, 0x30))), Heard::Bad);
+    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
+    t.Ticks(2 * kLateCapTicks);
+    EXPECT_TRUE(t.a.TakeConfirmed().empty());
+}
+
+TEST(LineArbiter, DoubtfulWordsOfACleanSlaveStandOnceTheirWindowHasPassed)
+{
+    Arbiter t;
+    const Bytes previous = ReadReply(kSlave, 11, 0x10);
+    t.Answered(Read(kSlave, 0x0000, 11), previous);
+    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
+    t.Ticks(2 * kMinTimeoutTicks - 2);
+    EXPECT_TRUE(t.a.TakeConfirmed().empty());
+    t.Ticks(1);
+    EXPECT_EQ(t.a.TakeConfirmed(), std::vector<uint32_t>{tag});
+    EXPECT_TRUE(t.a.TakeSuspects().empty());
+}
+
+TEST(LineArbiter, AWindowWithOnlyAnOldAnswerLeavesTheRequestOwed)
+{
+    // A drive that sends its previous reply before its own, which comes
+    // after the window: that one answers the request, late.
+    Arbiter t;
+    t.Answered(Read(kSlave, 0x0000, 4), ReadReply(kSlave, 4, 0x10));
     t.Send(Read(kSlave, 0x0100, 11));
     t.a.Tick();
-    ASSERT_EQ(t.Hear(previous), Heard::Accepted);
-    const Bytes own = ReadReply(kSlave, 11, 0x20);
-    ASSERT_EQ(t.HearAfter(own), AfterReply::Replaced);
-    EXPECT_EQ(t.a.Offset(), 0);
-    EXPECT_EQ(t.a.Length(), static_cast<int>(own.size()));
-    EXPECT_FALSE(t.a.AcceptedInDoubt());
+    ASSERT_EQ(t.Hear(ReadReply(kSlave, 4, 0x10)), Heard::Passed);
+    t.Ticks(kMinTimeoutTicks - 1);
+    EXPECT_TRUE(t.a.WindowEnded()) << "answered badly: it goes again";
+    EXPECT_EQ(t.a.OwedCount(kSlave), 1);
+    t.Ticks(4);
+    t.Unawaited(ReadReply(kSlave, 11, 0x20));
+    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
+    EXPECT_EQ(t.a.LateTicks(kSlave), kMinTimeoutTicks + 4);
 }
 
 TEST(LineArbiter, AnOldAnswerTakenIsSuspectOnceTheRequestsOwnReplyComes)

@@ -579,10 +579,12 @@ const HoldCase kHoldCases[] = {
     // A bad reply holds the line until twice the time-out (6 ticks) has
     // passed since the send ...
     {"BadReplyHoldsUntilTickSix", false, {{1, Corrupt(kReply27)}}, 2, 6, -1},
-    {"WrongAddressHoldsTheLineForOtherSlaves", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1, HoldCase::WriteToSlave2},
-    {"WrongAddressKeepsAnotherReadToTickSix", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1, HoldCase::OtherRead},
     // ... and until no byte has come for one time-out (3 ticks).
     {"NoiseAfterABadReply", false, {{1, Corrupt(kReply27)}, {2, {0xFF}}, {5, {0x00}}}, 2, 8, -1},
+    // A whole frame of a slave nobody asked holds nothing back: nothing more
+    // of it is on its way. The awaited slave still owes its reply.
+    {"UnaskedFrameOfAnotherSlaveHoldsNothing", false, {{1, ReadReplyOf(2, 11)}}, 2, 2, -1, HoldCase::WriteToSlave2},
+    {"UnaskedFrameKeepsAnotherReadOfTheOwingSlaveToTickSix", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1, HoldCase::OtherRead},
     // A line that never falls quiet: the read ends as a bad reply at tick 5
     // (longer than its time on the wire allows); the next frame is held 20
     // ticks (6 to 25), then ends as a time-out without being sent.

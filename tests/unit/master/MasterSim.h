@@ -5,7 +5,9 @@
 // SimSerial stands in for the serial control: a frame written to Output goes
 // to the drivesim line model at once, and the reply's pieces arrive between
 // ticks at the times the model gives them (plus, when paced, their time on
-// the wire), raising the receive event the way the control does. FakeHost is
+// the wire), raising the receive event the way the control does. Pieces
+// arrive in the order of their times, as on the pseudo-terminal line: a reply
+// held back arrives after the replies to later requests. FakeHost is
 // the window: the frame's state, and records of log lines, progress calls,
 // notices and the line signals.
 #pragma once
@@ -187,12 +189,12 @@ public:
         for (const drivesim::Chunk& c : reply) {
             at += c.nDelayMs;
             if (!bPaced) {
-                m_pending.push_back({at, c.bytes});
+                DeliverAt(at, c.bytes);
                 continue;
             }
             // Paced: each byte arrives at the end of its own time on the wire.
             for (size_t k = 0; k < c.bytes.size(); ++k)
-                m_pending.push_back({at + drivesim::WireTimeMs(k + 1, m_settings.nBaud), Bytes{c.bytes[k]}});
+                DeliverAt(at + drivesim::WireTimeMs(k + 1, m_settings.nBaud), Bytes{c.bytes[k]});
             at += drivesim::WireTimeMs(c.bytes.size(), m_settings.nBaud);
         }
         return true;

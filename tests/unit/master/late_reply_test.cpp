@@ -3,9 +3,10 @@
 // request. A read reply does not say which registers it carries, so two
 // groups of the same size (F0 and F1 of the QM150 set, 13 parameters each)
 // would otherwise be mistaken for each other, and a parameter block of 11
-// registers for the monitor block. A drive whose replies may still be on
-// their way gets no new request; one that always answers late is waited for
-// as long as it takes, so it works, slowly.
+// registers for the monitor block. A drive whose reply may still be on its
+// way gets no new read until that reply's window has passed, a reply that
+// could be another request's is not stored, and one that always answers late
+// is waited for as long as it has been seen to take, so it works, slowly.
 #include <random>
 
 #include "MasterChecks.h"

@@ -303,13 +303,17 @@ TEST_P(CopiedReplies, UploadEndsWithTheDrivesValues)
         };
         CStandInfo& d = m.AddListed("drive", 2, c.nIdentity, true);
         ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 20000)) << "not loaded by " << m.nTick;
-        // Once the last copies have come, nothing is in doubt.
+        // Finished: every value read and the drive's; so it stays once the
+        // last copies have come.
         m.port.onRequest = nullptr;
-        m.Ticks(200);
-        for (int g = 0; g < d.GetGroupCount(); ++g)
-            for (int i = 0; i < d.GetGroupSize(g); ++i)
-                ASSERT_EQ(d.m_bParamUnread[d.GetFlatIndex(g, i)], 0) << d.GetParamCode(g, i);
-        ExpectParamsEqualSim(d, *sim);
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "when the upload finished" : "200 ticks later");
+            for (int g = 0; g < d.GetGroupCount(); ++g)
+                for (int i = 0; i < d.GetGroupSize(g); ++i)
+                    ASSERT_EQ(d.m_bParamUnread[d.GetFlatIndex(g, i)], 0) << d.GetParamCode(g, i);
+            ExpectParamsEqualSim(d, *sim);
+            m.Ticks(200);
+        }
     }
 }
 
@@ -329,3 +333,164 @@ INSTANTIATE_TEST_SUITE_P(Table, CopiedReplies, ::testing::ValuesIn(CopyCases()),
     PrintTo(p.param, &os);
     return os.str();
 });
+
+// ---------------------------------------------------------------------------
+// A repeater on the line: every reply comes twice, byte for byte the same,
+// the copy 200 ms after. The same answer twice is the same answer.
+
+TEST(Repeater, DriveIsPolledUpdatedAndUploadedAsOnACleanLine)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    sim->Knobs().Add({drivesim::KnobKind::Twice, 200, 0, -1});
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 2000));
+    ExpectParamsEqualSim(d, *sim);
+    sim->Poke(0x3211, 2345);
+    ASSERT_TRUE(m.TickUntil([&] { return d.GetOutFrequency() == 2345; }, 20)) << "updated at the next polls";
+    EXPECT_TRUE(m.host.silent.empty());
+    EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
+}
+
+// A QM150 download with write replies coming twice (the copy `gap` ms after)
+// or once (gap < 0): the ticks it takes, its writes, and the lines that say a
+// write failed; ticks -1 when it never finished.
+struct DownloadRun {
+    int nTicks = -1;
+    int nWrites = 0;
+    int nFailed = 0;
+};
+
+DownloadRun DownloadWithEchoesTwice(int gap)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM150);
+    CStandInfo& d = m.AddLoaded("fan", 1, kQM150);
+    m.Ticks(6);
+    if (gap >= 0)
+        m.port.onRequest = [sim, gap](const Bytes& req) {
+            if (Func(req) == 0x10)
+                sim->Knobs().Add({drivesim::KnobKind::Twice, gap, 0, 1});
+        };
+    const size_t from = m.port.sent.size();
+    d.m_bReqDownload = 1;
+    const int start = m.nTick;
+    DownloadRun run;
+    if (!m.TickUntil([&] { return m.host.HasLog("fan Finishing all parameters inputting operation"); }, 4000))
+        return run;
+    run.nTicks = m.nTick - start;
+    for (const auto& s : m.SentFrom(from))
+        run.nWrites += Func(s.bytes) == 0x10;
+    for (const std::string& line : m.host.logs)
+        run.nFailed += line.find("Write failed") != std::string::npos;
+    return run;
+}
+
+TEST(Repeater, DownloadWhoseEchoesComeTwiceLogsNoFailureAndCostsAtMostATickAWrite)
+{
+    const DownloadRun clean = DownloadWithEchoesTwice(-1);
+    const DownloadRun twice = DownloadWithEchoesTwice(200);
+    ASSERT_GE(clean.nTicks, 0);
+    ASSERT_GE(twice.nTicks, 0);
+    std::printf("QM150 download: %d ticks, %d with every echo twice\n", clean.nTicks, twice.nTicks);
+    EXPECT_EQ(twice.nFailed, 0);
+    EXPECT_EQ(twice.nWrites, clean.nWrites) << "no write goes again";
+    // A copy that comes while the next echo settles costs that one a tick.
+    EXPECT_LE(twice.nTicks, clean.nTicks + clean.nWrites);
+}
+
+// ---------------------------------------------------------------------------
+// Frames of a slave nobody asked for: another device polling it every
+// 200 ms. They teach nothing and hold nothing back; the log says so once.
+
+TEST(UnaskedFrames, AnotherDevicePollingTheSlaveHoldsNothingBack)
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.m_nControl[0] = CW_RUN | CW_ENABLES;
+    m.Ticks(6);
+    // The other device reads four registers; its replies come every 200 ms.
+    Bytes reply = {1, 0x03, 8, 0x12, 0x34, 0, 1, 0, 2, 0, 3};
+    drivesim::AppendCrc(reply);
+    for (int ms = 0; ms < 6000; ms += 200)
+        m.port.DeliverAt(m.port.nNowMs + 17 + ms, reply);
+    const int polls = static_cast<int>(m.port.sent.size());
+    m.Ticks(60);
+    EXPECT_GE(static_cast<int>(m.port.sent.size()) - polls, 25) << "polled on";
+    EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
+    EXPECT_EQ(m.host.CountLog(std::string(Tab1Core::kUnaskedFramesText) + "1" + Tab1Core::kUnaskedFramesTail), 1);
+    // A stop goes out as ever.
+    const size_t from = m.port.sent.size();
+    d.RunStop(false);
+    const int pressed = m.nTick;
+    ASSERT_TRUE(m.TickUntil([&] { return FindCommand(m, false, from) >= 0; }, 20));
+    EXPECT_LE(m.port.sent[static_cast<size_t>(FindCommand(m, false, from))].nTick - pressed, 3);
+    sim->Poke(0x3211, 1234);
+    EXPECT_TRUE(m.TickUntil([&] { return d.GetOutFrequency() == 1234; }, 20));
+}
+
+// ---------------------------------------------------------------------------
+// Noise: a byte equal to the slave's address teaches it nothing; a reply
+// that lost its first byte is its answer, spoilt, and the line goes on after
+// the normal gap whatever its data bytes hold.
+
+TEST(Noise, AByteEqualToTheAddressTeachesNothing)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(6);
+    for (int i = 0; i < 5; ++i) {
+        m.port.DeliverAt(m.port.nNowMs + 20, Bytes{1});
+        m.Ticks(7);
+    }
+    EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
+    EXPECT_TRUE(m.host.silent.empty() || m.host.silent.size() <= 5u);
+}
+
+struct LostByteCase {
+    const char* name;
+    uint8_t nData;  // every data byte of the reply
+};
+
+void PrintTo(const LostByteCase& c, std::ostream* os) { *os << c.name; }
+
+class LostFirstByte : public ::testing::TestWithParam<LostByteCase> {};
+
+TEST_P(LostFirstByte, LineGoesOnAfterTheNormalGap)
+{
+    const LostByteCase& c = GetParam();
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(6);
+    bool bSpoil = true;
+    m.port.intercept = [&](const Bytes& req) -> std::optional<Bytes> {
+        if (!bSpoil || Reg(req) != 0x3210)
+            return std::nullopt;
+        bSpoil = false;
+        Bytes reply = {1, 0x03, 22};
+        for (int i = 0; i < 22; ++i)
+            reply.push_back(c.nData);
+        drivesim::AppendCrc(reply);
+        reply.erase(reply.begin());  // the first byte lost on the way
+        m.port.DeliverAt(m.port.nNowMs + 5, reply);
+        return Bytes{};  // the drive's own reply is that
+    };
+    const size_t from = m.port.sent.size();
+    m.Ticks(20);
+    ASSERT_GE(m.port.sent.size(), from + 2);
+    // The spoilt reply's request, then the next frame to the slave: after
+    // twice the time-out at most, and its wait.
+    EXPECT_LE(m.port.sent[from + 1].nTick - m.port.sent[from].nTick, 2 * line_bounds::kMinTimeoutTicks + 1);
+    EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
+}
+
+const LostByteCase kLostByteCases[] = {
+    {"DataBytesOtherThanTheAddress", 0x22},
+    {"DataBytesEqualToTheAddress", 0x01},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, LostFirstByte, ::testing::ValuesIn(kLostByteCases),
+                         [](const auto& p) { return std::string(p.param.name); });

@@ -739,7 +739,7 @@ public:
             return "the port is not up";
         const Tab1Core& c = m.core;
         if (c.m_bExtracting || c.m_bWritingControl || c.m_bWritingParam || c.m_bSavingEeprom ||
-            c.m_bReadingControl || c.m_bUploading || c.m_bRefreshingGroup || c.m_bDownloading)
+            c.m_bReadingControl || c.m_bUploading || c.m_bRefreshingGroup || c.m_bRereading || c.m_bDownloading)
             return "an operation is busy";
         for (int i = 0; i < f.GetInverterCount(); ++i) {
             const CStandInfo& d = *f.m_pInverter[i];
