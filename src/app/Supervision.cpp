@@ -121,14 +121,13 @@ void Supervision::OnDriveSilent(CStandInfo& drive)
     drive.m_bLastAskFailed = 1;
 }
 
-void Supervision::OnRunAccepted(CStandInfo& drive)
+void Supervision::OnRunSent(CStandInfo& drive)
 {
     const int slot = m_frame.SlotOf(drive);
-    if (slot < 0) return;
-    RunWatch& w = m_watch[slot];
-    // Taken and accepted between two frame ticks: the grace starts now.
-    if (w == RunWatch::Idle || w == RunWatch::Waiting) drive.m_nRunWait = 0;
-    w = RunWatch::Accepted;
+    if (slot < 0 || (drive.m_nControl[0] & CW_RUN) == 0) return;
+    // A monitor reply from now on decides.
+    m_watch[slot] = RunWatch::Sent;
+    drive.m_nRunWait = 0;
 }
 
 void Supervision::OnMonitorRead(CStandInfo& drive)
@@ -136,9 +135,14 @@ void Supervision::OnMonitorRead(CStandInfo& drive)
     const int slot = m_frame.SlotOf(drive);
     if (slot < 0) return;
     RunWatch& w = m_watch[slot];
-    if (w != RunWatch::Accepted && w != RunWatch::Refuted) return;
-    // Running ends the watch; standing is judged when the grace has passed.
-    w = drive.IsRunning() ? RunWatch::Idle : RunWatch::Refuted;
+    if (w != RunWatch::Sent && w != RunWatch::Counting) return;
+    // Running ends the watch; the first reply that says standing starts the grace.
+    if (drive.IsRunning()) {
+        w = RunWatch::Idle;
+    } else if (w == RunWatch::Sent) {
+        w = RunWatch::Counting;
+        drive.m_nRunWait = 0;
+    }
 }
 
 // ---- run watchdog --------------------------------------------------------------------
@@ -149,6 +153,12 @@ void Supervision::WithdrawRun(CStandInfo& drive)
     drive.m_bControlChanged = 1;
     const int slot = m_frame.SlotOf(drive);
     if (slot >= 0) m_watch[slot] = RunWatch::Idle;
+}
+
+void Supervision::CountRunWait(CStandInfo& drive)
+{
+    if (drive.m_nRunWait < std::numeric_limits<std::uint32_t>::max()) ++drive.m_nRunWait;
+    if (drive.m_nRunWait >= kRunWaitTicks) WithdrawRun(drive);
 }
 
 void Supervision::CheckRunRequest(CStandInfo& drive)
@@ -172,37 +182,16 @@ void Supervision::CheckRunRequest(CStandInfo& drive)
         }
         // The run bit stays while the drive reports standing: it stopped on
         // its own, and the bit would start it again with the next write.
-        if (drive.m_nRunWait < std::numeric_limits<std::uint32_t>::max()) ++drive.m_nRunWait;
-        if (drive.m_nRunWait >= kRunWaitTicks) WithdrawRun(drive);
+        CountRunWait(drive);
         return;
     case RunWatch::Waiting:
-        // The scheduler took the write request: the grace starts.
-        if (bWritePending) return;
-        w = RunWatch::Sent;
-        drive.m_nRunWait = 0;
-        [[fallthrough]];
-    case RunWatch::Sent:
-    case RunWatch::Accepted:
-    case RunWatch::Refuted:
-        CheckGrace(drive, w);
+        // The scheduler took the write request: a monitor reply after it decides.
+        if (!bWritePending) w = RunWatch::Sent;
         return;
-    }
-}
-
-void Supervision::CheckGrace(CStandInfo& drive, RunWatch& w)
-{
-    if (drive.m_nRunWait < std::numeric_limits<std::uint32_t>::max()) ++drive.m_nRunWait;
-    if (drive.m_nRunWait < kRunWaitTicks) return;
-    switch (w) {
     case RunWatch::Sent:
-        // Never accepted (a silent drive, or a write that failed): withdrawn,
-        // so that no later write carries a run the user asked for long ago.
-    case RunWatch::Refuted:
-        // The drive took the run and still says it stands.
-        WithdrawRun(drive);
         return;
-    default:
-        // Accepted with no monitor reply since: the first one decides.
+    case RunWatch::Counting:
+        CountRunWait(drive);
         return;
     }
 }

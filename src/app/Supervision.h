@@ -6,7 +6,7 @@
 //  - every 1000 ms (timer 1): the delayed run and stop countdowns of every
 //    listed drive and the fault alert.
 // It also takes what the Modbus master reports of the line (a drive silent, a
-// run accepted, a monitor block read), which the working condition and the
+// run write sent, a monitor block read), which the working condition and the
 // run watchdog are judged by.
 #pragma once
 
@@ -17,26 +17,28 @@
 #include "app/MainFrameState.h"
 #include "app/Recorder.h"
 #include "app/SupervisionHost.h"
+#include "link/LineBounds.h"
 
-// Where the run watchdog stands for one drive. A run the user asks for gets a
-// grace of kRunWaitTicks frame ticks, counted from when the scheduler took its
-// control write; a monitor reply after the write that says running ends the
-// watch at once. When the grace has passed without such a reply, the run is
-// withdrawn if the write was not accepted or if a monitor reply after it says
-// not running; with no reply yet (a long poll cycle) the first one decides.
+// Where the run watchdog stands for one drive. A run the user asks for is
+// withdrawn only when the drive has been asked and has not reported running:
+// its grace (kRunWaitTicks, line_bounds::kRunGraceMs) counts from the first
+// monitor reply after the scheduler took the run write that says standing,
+// and a monitor reply that says running ends the watch. While no such reply
+// comes (a reply lost, the line busy, a drive that went silent) nothing is
+// counted: the program never stops a drive because the line was uncertain.
 enum class RunWatch : std::uint8_t {
     Idle,      // no run request waiting for the drive
     Waiting,   // a run is asked for but the scheduler has not taken its write yet
-    Sent,      // the scheduler took the write; not accepted (yet)
-    Accepted,  // the drive accepted it; no monitor reply since
-    Refuted,   // accepted, and the latest monitor reply since says not running
+    Sent,      // the scheduler took the write; no monitor reply since
+    Counting,  // a monitor reply since says standing: the grace runs
 };
 
 class Supervision {
 public:
-    // Ticks a run may wait: the grace from the scheduler's taking of its
-    // write, or while a drive that stopped on its own keeps the run bit.
-    static constexpr std::uint32_t kRunWaitTicks = 10;
+    // Frame ticks a run may wait: the grace from the first monitor reply
+    // after its write, or while a drive that stopped on its own keeps the
+    // run bit.
+    static constexpr std::uint32_t kRunWaitTicks = line_bounds::kRunGraceMs / 100;
 
     Supervision(MainFrameState& frame, ISupervisionHost& host, IWallClock& clock,
                 IRecordFiles& files);
@@ -53,8 +55,8 @@ public:
     // A request to the drive ended without an answer. A request still on the
     // line changes nothing: the drive's latest finished request counts.
     void OnDriveSilent(CStandInfo& drive);
-    // A control write carrying the run bit was accepted.
-    void OnRunAccepted(CStandInfo& drive);
+    // A control write carrying the run bit went out to the drive.
+    void OnRunSent(CStandInfo& drive);
     // A monitor-block reply of the drive was stored in its record.
     void OnMonitorRead(CStandInfo& drive);
 
@@ -65,7 +67,8 @@ public:
 
 private:
     void CheckRunRequest(CStandInfo& drive);
-    void CheckGrace(CStandInfo& drive, RunWatch& w);
+    // One tick of a wait that counts: the run is withdrawn at kRunWaitTicks.
+    void CountRunWait(CStandInfo& drive);
     void WithdrawRun(CStandInfo& drive);
 
     MainFrameState& m_frame;

@@ -20,6 +20,7 @@ void CStandInfo::Reset() {
     m_bReqWriteParam = 0;
     m_bReqDownload = 0;
     m_bReqRegisterBlock = 0;
+    m_bReqReread = 0;
     m_bSaveEeprom = 0;
     m_nWindowGroup = 0;
     m_nWindowIndex = 0;
@@ -54,6 +55,7 @@ void CStandInfo::Reset() {
     for (ParamWrite& w : m_ParamWrite) w = ParamWrite{};
     m_nParamWriteCount = 0;
     for (std::uint8_t& b : m_bParamUnread) b = 0;
+    m_bCommandInDoubt = 0;
     m_nControlTries = 0;
     m_nUploadTries = 0;
     m_nUploadGiveUps = 0;

@@ -97,6 +97,7 @@ public:
     std::uint8_t m_bReqWriteParam = 0;     // request: send the front of the parameter write queue
     std::uint8_t m_bReqDownload = 0;       // request: write all parameters
     std::uint8_t m_bReqRegisterBlock = 0;  // request: read the wave page's register block
+    std::uint8_t m_bReqReread = 0;         // request: read the values in doubt again (PARAM_SUSPECT)
     std::uint8_t m_bSaveEeprom = 0;        // the next control write stores the parameters to EEPROM
     int m_nWindowGroup = 0;                // monitor window: parameter group
     int m_nWindowIndex = 0;                // monitor window: first index within the group
@@ -121,7 +122,19 @@ public:
     // upload marks every value of the set so at its start and each accepted
     // read clears the mark; a refused or failed read leaves it. A download
     // leaves marked values out; an import that stores values clears them.
+    // PARAM_SUSPECT = read, but the reply it came from turned out to be in
+    // doubt (the slave's replies may have been taken one request early): it
+    // counts as unread and is read again.
+    static constexpr std::uint8_t PARAM_SUSPECT = 2;
+    // PARAM_UNCONFIRMED = read from a reply that repeated the drive's answer
+    // to other registers (two blocks may hold the same words): it counts as
+    // unread until the drive's own reply could no longer follow.
+    static constexpr std::uint8_t PARAM_UNCONFIRMED = 3;
     std::uint8_t m_bParamUnread[PARAM_VALUES] = {};
+    // A command went out while an earlier one to the drive was unanswered,
+    // and an echo of that one could have been taken for it: the command
+    // word is written once more when the drive owes no such echo.
+    std::uint8_t m_bCommandInDoubt = 0;
     std::uint8_t m_nControlTries = 0;  // control writes failed in a row, 0 to 2
     std::uint8_t m_nUploadTries = 0;   // uploads failed since the last finished one, 0 to 3
     // A given-up upload (three failed) is asked for again after 10 monitor

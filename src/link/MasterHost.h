@@ -29,9 +29,12 @@ public:
     // show it after the tick has returned (posted), never wait for it here.
     virtual void PostNotice(const std::string& text, const std::string& caption) = 0;
 
+    // A control write whose command word carries the run bit goes out to the
+    // drive (every sending, resends included).
+    virtual void OnRunSent(CStandInfo& /*drive*/) {}
     // A control write whose command word carried the run bit was accepted by
     // the drive (a normal reply, not an exception).
-    virtual void OnRunAccepted(CStandInfo& drive) = 0;
+    virtual void OnRunAccepted(CStandInfo& /*drive*/) {}
     // A request frame went out to this drive (every send, resends included).
     virtual void OnDriveAsked(CStandInfo& drive) = 0;
     // A request to this drive ended without an answer: time-out, or a bad

@@ -45,7 +45,8 @@ struct KindArray {
 };
 
 // Operations of the scheduler's visit of one drive, in priority order. The
-// EEPROM save is an operation of its own after the single-parameter write.
+// EEPROM save is an operation of its own after the single-parameter write;
+// reading again the values found in doubt, one after the group refresh.
 enum class Op : int {
     Poll = 0,
     Window,
@@ -56,9 +57,10 @@ enum class Op : int {
     ReadControl,
     Upload,
     RefreshGroup,
+    Reread,
     Download,
 };
-inline constexpr int kOps = 10;
+inline constexpr int kOps = 11;
 
 // A block of a parameter read that the drive refused with an exception reply.
 struct RefusedBlock {

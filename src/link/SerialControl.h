@@ -81,6 +81,12 @@ public:
     // OnComm: called between timer ticks, never from inside a property call.
     virtual void SetOnComm(std::function<void()> onComm) = 0;
 
+    // Microseconds since the last byte arrived at the port (read or still
+    // waiting), on the control's own steady clock; very large before the
+    // first byte. The master reckons from it when a reply has ended and when
+    // the line is quiet.
+    virtual long long GetQuietUs() const = 0;
+
     // Why the last open, settings change or write was refused or failed, or
     // why the port closed by itself; names the COM port, the device and the
     // system's error ("COM1 (/dev/ttyUSB0): writing to the port failed: ...").

@@ -5,14 +5,8 @@
 
 #include "app/SlaveAddress.h"
 #include "catalogue/NumberText.h"
+#include "link/ModbusCrc.h"
 #include "link/PortMap.h"
-
-namespace {
-
-// Where the link's tick counters stop counting.
-constexpr int kCountCap = 1 << 16;
-
-}  // namespace
 
 Tab1Core::Tab1Core(ISerialControl& comm, const CommSetting& commSet) : m_comm(comm), m_CommSet(commSet)
 {
@@ -98,14 +92,15 @@ void Tab1Core::ClosePort()
 {
     if (m_comm.GetPortOpen())
         m_comm.SetPortOpen(false);
-    EndHold();
+    m_Arbiter.EndHold();
     m_bPortUp = 0;  // closed on purpose: not lost
 }
 
 void Tab1Core::ResetLink()
 {
     Clear<LinkTransaction>();
-    EndHold();
+    m_Arbiter.EndHold();
+    m_Arbiter.Dropped();
     ResetEngineState();
 }
 
@@ -127,25 +122,27 @@ int Tab1Core::WireUs(int nLen, const SerialSettings& s)
 
 int Tab1Core::TimeoutTicks(int nTxLen, const SerialSettings& s)
 {
-    return std::max(3, 2 + WireTicks(nTxLen, s));
-}
-
-void Tab1Core::StartHold(int nQuietTicks)
-{
-    m_bHold = 1;
-    m_nQuietTicks = nQuietTicks;
-    m_nHeldTicks = 0;
-}
-
-void Tab1Core::EndHold()
-{
-    Clear<LinkHold>();
+    return std::max(line_bounds::kMinTimeoutTicks, 2 + WireTicks(nTxLen, s));
 }
 
 bool Tab1Core::MayAsk(const CStandInfo& d, ReqKind k) const
 {
-    return m_bGuardOn != 1 || !IsSlaveAddress(d.m_nAddress) ||
-           m_Guard.MayStart(d.m_nAddress, IsWriteKind(k) ? 0x10 : 0x03);
+    return !IsSlaveAddress(d.m_nAddress) || m_Arbiter.MayStart(d.m_nAddress, IsWriteKind(k));
+}
+
+bool Tab1Core::IsCommandWaiting() const
+{
+    return m_pFrameDrive != nullptr && (m_pFrameDrive->m_bControlChanged != 0 || m_pFrameDrive->m_bReqWriteControl != 0);
+}
+
+bool Tab1Core::IsCommandFrame() const
+{
+    return m_nFrameKind == ReqKind::WriteControl && m_bFrameSave == 0;
+}
+
+bool Tab1Core::IsLineQuiet() const
+{
+    return m_Arbiter.Quiet(QuietUs(), m_SendSettings.nBaud, WireBitsPerChar(m_SendSettings));
 }
 
 void Tab1Core::DropPendingFrame()
@@ -157,95 +154,71 @@ void Tab1Core::DropPendingFrame()
     m_bTimeout = 1;
 }
 
-bool Tab1Core::KeepHold()
-{
-    // 1. Whatever came is read and thrown away.
-    DrainUnawaited();
-    // 2. The last frame's reply is overdue twice over and the line is quiet.
-    if (IsHoldOver()) {
-        EndHold();
-        return false;
-    }
-    // 3. A frame held too long is not sent: it ends as a time-out.
-    if (m_bSendPending != 1) {
-        m_nHeldTicks = 0;
-    } else if (++m_nHeldTicks >= kHoldLimitTicks) {
-        DropPendingFrame();
-        m_nHeldTicks = 0;
-    }
-    return true;
-}
-
-bool Tab1Core::IsHoldOver() const
-{
-    return m_nSentTicks >= 2 * m_nTimeoutTicks && m_nQuietTicks >= m_nTimeoutTicks;
-}
-
-void Tab1Core::DrainUnawaited()
-{
-    if (m_comm.GetInBufferCount() > 0)
-        NoteUnawaited(m_comm.GetInput());
-}
-
-void Tab1Core::NoteUnawaited(const std::vector<uint8_t>& bytes)
-{
-    if (bytes.empty())
-        return;
-    if (m_bHold == 1)
-        m_nQuietTicks = 0;  // thrown away, and the line is not quiet
-    if (m_bReplyOk == 1)
-        NoteAfterReply(bytes);  // an accepted reply not yet taken may have a second frame
-    else
-        NoteStray(bytes);
-}
-
-bool Tab1Core::KeepForSlave()
-{
-    if (m_bGuardOn != 1 || m_Guard.MaySend(m_TxBuf, m_nTxLen)) {
-        m_nGuardTicks = 0;
-        return false;
-    }
-    // Kept back until its slave is clear; one that never falls quiet ends
-    // the frame as a time-out unsent.
-    if (++m_nGuardTicks >= kGuardLimitTicks) {
-        DropPendingFrame();
-        m_nGuardTicks = 0;
-    }
-    return true;
-}
-
 void Tab1Core::SendFrame()
 {
-    if (!m_comm.GetPortOpen())
+    if (!m_comm.GetPortOpen() || IsLineKept() || m_bSendPending != 1 || WaitsForQuiet())
         return;
-    if (m_bHold == 1 && KeepHold())
-        return;
-    if (m_bSendPending != 1)
-        return;
-
     // Only a frame that fits the send buffer and can carry an address, a
     // function code and a CRC goes out; anything else ends as a bad reply.
     const bool bSane = m_nTxLen >= 4 && m_nTxLen <= kTxBufSize && m_nReplyLen >= kExceptionLen &&
                        m_nReplyLen <= kRxBufSize;
-    if (bSane && KeepForSlave())
+    // Kept back while its slave owes a reply it could be taken for: within
+    // the arbiter's bounds, so it stays pending.
+    if (bSane && !m_Arbiter.MaySend(m_TxBuf, m_nTxLen, IsCommandFrame()))
         return;
+    PutOnLine(bSane);
+}
 
+bool Tab1Core::IsLineKept()
+{
+    switch (m_Arbiter.Hold(m_bSendPending == 1, QuietUs())) {
+    case HoldStep::Held:
+        Listen();
+        return true;
+    case HoldStep::DropFrame:
+        DropPendingFrame();
+        Listen();
+        return true;
+    case HoldStep::Free:
+        break;
+    }
+    return false;
+}
+
+bool Tab1Core::WaitsForQuiet()
+{
+    // A frame still arriving on the line: sending now would collide with it
+    // on the two-wire line. The frame waits, at most kHoldLimitTicks.
+    if (m_comm.GetInBufferCount() > 0 && !IsLineQuiet()) {
+        if (++m_nBusyTicks >= kHoldLimitTicks) {
+            m_nBusyTicks = 0;
+            DropPendingFrame();
+        }
+        return true;
+    }
+    m_nBusyTicks = 0;
+    // What waits in the input answers nothing of the frame to go: the
+    // arbiter hears whose it was first (a late reply answers its own request).
+    if (m_comm.GetInBufferCount() > 0) {
+        const std::vector<uint8_t> bytes = m_comm.GetInput();
+        m_Arbiter.Unawaited(bytes.data(), static_cast<int>(bytes.size()));
+    }
+    return false;
+}
+
+void Tab1Core::PutOnLine(bool bSane)
+{
     SerialSettings s;
     if (!ParseSerialSettings(m_comm.GetSettings(), s))
         s = SerialSettings{};
-
-    // What still waits in the input answers nothing: whose it was is noted.
-    if (m_bGuardOn == 1 && m_comm.GetInBufferCount() > 0)
-        NoteStray(m_comm.GetInput());
     m_comm.SetInBufferCount(0);
+    m_Carry.clear();
     m_comm.SetRThreshold(static_cast<short>(bSane ? m_nReplyLen : 0));
     m_bReplyOk = 0;
     m_bBadReply = 0;
     m_bTimeout = 0;
     m_bWriteFailed = 0;
-    m_bSecondFrame = 0;
     m_nSettleTicks = 0;
-    m_bSettleTick = 0;
     m_bReplyWaits = 0;
     m_bSendPending = 0;
     if (!bSane) {
@@ -255,16 +228,13 @@ void Tab1Core::SendFrame()
     }
     m_bWaiting = 1;
     m_nWaitTicks = 0;
+    m_SendSettings = s;
     m_nTimeoutTicks = TimeoutTicks(m_nTxLen, s);
-    // A second frame would begin 3.5 characters after the reply, and show
-    // with its first character; two more and 2 ms spare.
-    m_nReplyEndUs = WireUs(m_nTxLen + m_nReplyLen, s);
-    m_nSecondFrameUs = WireUs(6, s) + 2000;
-    m_nWaitLimitTicks = m_bGuardOn == 1 ? m_Guard.WaitTicks(m_TxBuf[0], m_nTimeoutTicks) : m_nTimeoutTicks;
+    m_nWaitLimitTicks = m_Arbiter.WaitTicks(m_TxBuf[0], m_nTimeoutTicks);
     m_nRxTicks = 0;
     m_nRxLimitTicks = WireTicks(m_nReplyLen, s) + 3;
-    m_nSentTicks = 0;
-    m_Guard.Sent(m_TxBuf, m_nTxLen);
+    m_bEchoInDoubt =
+        m_Arbiter.Sent(m_TxBuf, m_nTxLen, m_nReplyLen, m_nReplyKind, m_nTimeoutTicks, ++m_nSendTag) ? 1 : 0;
     if (!m_comm.SetOutput(std::vector<uint8_t>(m_TxBuf, m_TxBuf + m_nTxLen)))
         WriteFailed();
 }
@@ -293,7 +263,7 @@ void Tab1Core::WriteFailed()
     m_bBadReply = 0;
     m_bTimeout = 0;
     m_bWriteFailed = 1;
-    m_Guard.Answered(m_TxBuf[0]);  // nothing of it reached the drive
+    m_Arbiter.NotSent();
     if (m_bWriteFailLogged == 0 && m_pHost != nullptr) {
         m_bWriteFailLogged = 1;
         m_pHost->AddLog(m_comm.GetLastError());
@@ -309,235 +279,172 @@ int Tab1Core::StoreReply(const std::vector<uint8_t>& bytes)
     return n;
 }
 
-bool Tab1Core::IsExpectedReply(int n) const
+void Tab1Core::TakeReplyBytes(const std::vector<uint8_t>& bytes, int at, int n)
 {
-    if (n < kExceptionLen || n > kRxBufSize || m_nTxLen < 4 || m_RxBuf[0] != m_TxBuf[0])
-        return false;
-    if (Crc16(m_RxBuf, n) != 0)
-        return false;
-    const uint8_t func = m_TxBuf[1];
-    if (m_RxBuf[1] == static_cast<uint8_t>(func + 0x80))
-        return n == kExceptionLen;
-    if (m_RxBuf[1] != func || n != m_nReplyLen)
-        return false;
-    switch (m_nReplyKind) {
-    case REPLY_READ:
-        return m_RxBuf[2] == n - 5;
-    case REPLY_WRITE:
-        return n == 8 && m_nTxLen >= 6 && std::memcmp(m_RxBuf + 2, m_TxBuf + 2, 4) == 0;
-    default:
-        return true;
-    }
+    n = std::clamp(n, 0, kRxBufSize);
+    if (at < 0 || at + n > static_cast<int>(bytes.size()))
+        return;
+    if (n > 0)
+        std::memcpy(m_RxBuf, bytes.data() + at, static_cast<size_t>(n));
+    m_nRxLen = n;
 }
 
-void Tab1Core::ReadReply()
+std::vector<uint8_t> Tab1Core::TakeInput()
 {
-    // The control returns every waiting byte; a burst longer than the buffer
-    // keeps only its first kRxBufSize bytes, and is judged by its full length.
-    const std::vector<uint8_t> bytes = m_comm.GetInput();
-    if (m_bHold == 1 || m_bReplyOk == 1) {
-        NoteUnawaited(bytes);  // dropped
+    std::vector<uint8_t> bytes;
+    bytes.swap(m_Carry);
+    const std::vector<uint8_t> more = m_comm.GetInput();
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    return bytes;
+}
+
+void Tab1Core::ReadReply(bool bEnded)
+{
+    // While the line is held or an accepted reply waits to be taken, what
+    // comes is read once the line is quiet (Listen, SettleReply); so is what
+    // nobody awaits, so that its frames are whole.
+    if (m_bWaiting != 1)
+        return;
+    std::vector<uint8_t> bytes = TakeInput();
+    // The reply's length reached in the middle of a longer frame (another
+    // request's reply, late): it is judged whole, once it has come.
+    const int rule = LineArbiter::FrameLengthByRule(bytes.data(), static_cast<int>(bytes.size()));
+    if (!bEnded && rule > static_cast<int>(bytes.size()) && rule <= kRxBufSize) {
+        m_Carry = std::move(bytes);
+        m_nRxLimitTicks = std::max(m_nRxLimitTicks, WireTicks(rule, m_SendSettings) + 3);
         return;
     }
-    StoreReply(bytes);
-    if (m_bWaiting == 1)
-        JudgeReply(bytes);
-    else
-        NoteStray(bytes);  // kept in m_RxBuf, never judged
+    JudgeReply(bytes);
 }
 
 void Tab1Core::JudgeReply(const std::vector<uint8_t>& bytes)
 {
-    const int n = static_cast<int>(bytes.size());
-    const bool bFits = n <= kRxBufSize;
-    if (bFits && IsExpectedReply(n)) {
+    // A burst longer than the buffer keeps only its first kRxBufSize bytes.
+    StoreReply(bytes);
+    switch (m_Arbiter.Hear(bytes.data(), static_cast<int>(bytes.size()))) {
+    case Heard::Accepted:
+        TakeReplyBytes(bytes, m_Arbiter.Offset(), m_Arbiter.Length());
         m_bReplyOk = 1;
-        const bool bOnTime = m_nWaitTicks <= m_nTimeoutTicks;
-        // A slave that has sent frames out of turn gets a tick more.
-        m_bSettleTick = m_Guard.LateTicks(m_TxBuf[0]) > 0 ? 1 : 0;
-        m_Guard.Accepted(m_TxBuf[0], bOnTime);
-    } else {
+        m_bWaiting = 0;
+        break;
+    case Heard::Passed:
+        // The wait goes on, for the reply itself, and as long as the slave
+        // has now been seen to answer late.
+        m_nRxTicks = 0;
+        m_nWaitLimitTicks = std::max(m_nWaitLimitTicks, m_Arbiter.WaitTicks(m_TxBuf[0], m_nTimeoutTicks));
+        break;
+    case Heard::Bad:
         m_bBadReply = 1;
-        NoteFrames(bytes, m_TxBuf[0]);
+        m_bWaiting = 0;
+        break;
     }
-    m_bWaiting = 0;
-    // After a bad reply, or one accepted for a repeated frame, the line
-    // is held: the reply still owed may come yet. So it is after a reply
-    // that came later than its time-out (awaited longer from a late slave):
-    // more of the slave's late frames may follow it.
-    const bool bLate = m_bGuardOn == 1 && m_nWaitTicks > m_nTimeoutTicks;
-    if (m_bBadReply == 1 || m_bRepeat == 1 || bLate)
-        StartHold(0);
 }
 
 void Tab1Core::EndBadReply()
 {
-    const std::vector<uint8_t> bytes = m_comm.GetInput();
+    const std::vector<uint8_t> bytes = TakeInput();
     StoreReply(bytes);
-    NoteFrames(bytes, m_TxBuf[0]);
+    m_Arbiter.Spoilt(bytes.data(), static_cast<int>(bytes.size()));
     m_bReplyOk = 0;
     m_bBadReply = 1;
     m_bWaiting = 0;
-    StartHold(0);
 }
 
-void Tab1Core::NoteStray(const std::vector<uint8_t>& bytes)
+void Tab1Core::EndWindow()
 {
-    NoteFrames(bytes, -1);
+    m_bWaiting = 0;
+    m_bReplyOk = 0;
+    // A window that brought only another request's answer once more was
+    // answered, badly: the request may go again.
+    if (m_Arbiter.WindowEnded())
+        m_bBadReply = 1;
+    else
+        m_bTimeout = 1;
 }
 
-int Tab1Core::WholeFrameLength(const uint8_t* p, int n)
+void Tab1Core::Listen()
 {
-    uint16_t crc = 0xFFFF;
-    for (int i = 0; i < n; ++i) {
-        crc = Crc16Step(crc, p[i]);
-        if (crc == 0 && i + 1 >= kExceptionLen)
-            return i + 1;
-    }
-    return 0;
-}
-
-int Tab1Core::NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nWatched)
-{
-    // Whole frames (the CRC over them comes to 0) are taken one after the
-    // other; each came out of turn (a whole frame of the awaited slave among
-    // bytes judged bad answers something else). Where no whole frame begins,
-    // the bytes are a spoilt frame of the slave they begin with (the rest is
-    // its): the awaited slave's first answers its request, as far as can be
-    // told (not of a slave known to answer late or twice); or they are a
-    // noise byte that is passed over.
-    const int n = static_cast<int>(bytes.size());
-    bool bAnswered = false;
-    int nOfWatched = 0;
-    for (int start = 0; start < n;) {
-        const uint8_t* p = bytes.data() + start;
-        const int whole = WholeFrameLength(p, n - start);
-        const int len = whole > 0 ? whole : n - start;
-        if (!bAnswered && whole == 0 && p[0] == nAwaited && m_Guard.LateTicks(nAwaited) == 0) {
-            m_Guard.Answered(nAwaited);
-            bAnswered = true;
-        } else {
-            const int slave = m_Guard.OutOfTurn(p, len);
-            if (slave < 0 && whole == 0) {
-                ++start;  // noise
-                continue;
-            }
-            if (slave >= 0 && slave == nWatched)
-                ++nOfWatched;
-        }
-        start += len;
-    }
-    return nOfWatched;
-}
-
-void Tab1Core::NoteAfterReply(const std::vector<uint8_t>& bytes)
-{
-    if (NoteFrames(bytes, -1, m_RxBuf[0]) > 0)
-        m_bSecondFrame = 1;
-}
-
-void Tab1Core::ListenOutOfTurn()
-{
-    if (m_bGuardOn != 1 || m_bWaiting == 1 || m_bHold == 1 || !m_comm.GetPortOpen())
+    if (m_bWaiting == 1 || m_bReplyOk == 1 || !m_comm.GetPortOpen() || m_comm.GetInBufferCount() <= 0 ||
+        !IsLineQuiet())
         return;
-    DrainUnawaited();
-}
-
-bool Tab1Core::EndedTooNearTheTick() const
-{
-    const long long sinceSendUs = static_cast<long long>(m_nSentTicks) * kTickMs * 1000;
-    return sinceSendUs - m_nReplyEndUs < m_nSecondFrameUs;
+    const std::vector<uint8_t> bytes = m_comm.GetInput();
+    StoreReply(bytes);  // kept in m_RxBuf, never judged as a reply
+    m_Arbiter.Unawaited(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void Tab1Core::SettleReply()
 {
     m_bReplyWaits = 0;
-    if (m_bGuardOn != 1 || m_bReplyOk != 1)
+    if (m_bReplyOk != 1 || !m_Arbiter.IsOn())
         return;
-    // Bytes short of the receive threshold still wait in the input.
-    DrainUnawaited();
-    // Two frames of one slave for one request: which answered it cannot be
-    // told, so neither is taken, and the request goes again after the hold.
-    // So too when the line does not fall quiet after the reply.
-    const bool bNoisy = m_bHold == 1 && !IsHoldOver() && ++m_nSettleTicks >= kHoldLimitTicks;
-    if (m_bSecondFrame == 1 || bNoisy) {
-        m_bSecondFrame = 0;
-        m_nSettleTicks = 0;
-        m_bReplyOk = 0;
-        m_bBadReply = 1;
-        StartHold(0);
+    // 1. Bytes still coming, or a second frame may yet begin: not settled. A
+    // line that does not fall quiet makes the reply bad (neither is taken;
+    // the request goes again). A command waiting for the drive takes no such
+    // extra tick.
+    if (!IsLineQuiet() || (m_Arbiter.WaitsATickMore() && !IsCommandWaiting())) {
+        if (++m_nSettleTicks >= kHoldLimitTicks) {
+            const std::vector<uint8_t> bytes = m_comm.GetInput();
+            m_Arbiter.Spoilt(bytes.data(), static_cast<int>(bytes.size()));
+            m_bReplyOk = 0;
+            m_bBadReply = 1;
+        } else {
+            m_bReplyWaits = 1;
+        }
         return;
     }
-    // A reply the line is held after is taken once the hold is over; any
-    // other once it has settled.
-    if (m_bHold == 1) {
-        m_bReplyWaits = IsHoldOver() ? 0 : 1;
-        if (m_bReplyWaits == 0) {
-            m_nSettleTicks = 0;
-            EndHold();
-        }
-    } else if (m_bSettleTick == 1) {
-        m_bSettleTick = 0;
-        m_bReplyWaits = 1;
-    } else if (EndedTooNearTheTick()) {
-        m_bReplyWaits = 1;
+    m_nSettleTicks = 0;
+    // 2. What came after the reply: the same answer, a later answer, or a
+    // second frame that makes it bad.
+    if (m_comm.GetInBufferCount() <= 0)
+        return;
+    const std::vector<uint8_t> bytes = m_comm.GetInput();
+    switch (m_Arbiter.HearAfter(bytes.data(), static_cast<int>(bytes.size()))) {
+    case AfterReply::Stands:
+        break;
+    case AfterReply::Bad:
+        m_bReplyOk = 0;
+        m_bBadReply = 1;
+        break;
     }
 }
 
 void Tab1Core::CheckReply()
 {
     if (m_nWaitTicks != 0 && m_bWaiting == 1) {
-        const int c = m_comm.GetInBufferCount();
+        const int c = InputCount();
         if (c == m_nLastInCount) {
-            if (c != 0) {
-                ReadReply();  // the count did not change for a whole tick
-            } else if (m_nWaitTicks >= m_nWaitLimitTicks) {
-                m_bTimeout = 1;
-                m_bWaiting = 0;
-                m_bReplyOk = 0;
-                // The slave owes the reply (the guard keeps it apart); with
-                // the guard off the whole line is held.
-                if (m_bGuardOn != 1)
-                    StartHold(m_nSentTicks);  // no byte since the frame went out
-            }
+            if (c != 0)
+                ReadReply(true);  // the count did not change for a whole tick
+            else if (m_nWaitTicks >= m_nWaitLimitTicks)
+                EndWindow();
         } else {
-            // Still arriving. More bytes than the reply asked for, or longer
-            // than the reply's own time on the wire allows, cannot end well.
+            // Still arriving. More bytes than the reply (or the longer frame
+            // carried over) asks for, or longer than its own time on the wire
+            // allows, cannot end well.
             ++m_nRxTicks;
-            if (c > m_nReplyLen || m_nRxTicks > m_nRxLimitTicks)
+            const int expected = std::max(
+                m_nReplyLen, LineArbiter::FrameLengthByRule(m_Carry.data(), static_cast<int>(m_Carry.size())));
+            if (c > expected || m_nRxTicks > m_nRxLimitTicks)
                 EndBadReply();
         }
-        m_nLastInCount = c;
+        m_nLastInCount = InputCount();  // what is left after a frame passed over
     } else {
         m_nLastInCount = 0;
-        ListenOutOfTurn();
+        Listen();
     }
     if (m_bWaiting == 1)
         ++m_nWaitTicks;
-    // Both counters need only reach twice the longest time-out.
-    m_nSentTicks = std::min(m_nSentTicks + 1, kCountCap);
-    m_nQuietTicks = std::min(m_nQuietTicks + 1, kCountCap);
-    m_Guard.Tick();
+    m_Arbiter.Tick();
 }
 
 uint16_t Tab1Core::Crc16Step(uint16_t crc, uint8_t byte)
 {
-    crc = static_cast<uint16_t>(crc ^ byte);
-    for (int bit = 0; bit < 8; ++bit) {
-        const bool lsb = (crc & 1u) != 0;
-        crc = static_cast<uint16_t>(crc >> 1);
-        if (lsb)
-            crc = static_cast<uint16_t>(crc ^ 0xA001u);
-    }
-    return crc;
+    return ModbusCrcStep(crc, byte);
 }
 
 uint16_t Tab1Core::Crc16(const uint8_t* pData, int nLen)
 {
-    uint16_t crc = 0xFFFF;
-    for (int i = 0; i < nLen; ++i)
-        crc = Crc16Step(crc, pData[i]);
-    return crc;
+    return ModbusCrc(pData, nLen);
 }
 
 void Tab1Core::Notify(const std::string& text)

@@ -18,7 +18,7 @@
 //  - set m_bRepeat = 1 when the frame repeats one sent before (a resend, or
 //    the identification probe started again), else 0;
 //  - set m_bSendPending = 1. SendFrame sends it in the same tick, unless the
-//    line is held (below).
+//    line arbiter keeps it back (below).
 // A reply handler runs only when neither flag is set; it reads the outcome
 // from m_bWriteFailed, m_bBadReply, m_bTimeout and m_bReplyOk (in that
 // order), the bytes from m_RxBuf (m_nRxLen of them) and clears m_bReplyOk
@@ -26,43 +26,34 @@
 // drive never heard it (not its silence); m_bTimeout: no byte came in time,
 // or the frame was held too long and never sent.
 //
-// Late and repeated replies. A read reply does not say which registers it
-// carries, only which slave sends it, so a reply that comes after its time-out,
-// or twice, must never meet the next request to the same drive:
-//  - the slave guard (SlaveGuard.h) keeps a slave that may still send a reply
-//    nobody awaits (Owed, Settling) from being sent any frame but the one last
-//    sent to it, and makes the link wait as long for its replies as they have
-//    been seen to come late; a built frame it keeps back stays pending (the
-//    scheduler gives such a drive no new operation and serves the others);
-//  - a reply accepted and followed by bytes of the same slave before the
-//    engine took it (a second frame: a repeat, or a late reply and then the
-//    drive's own) becomes a bad reply, so neither is stored and the request
-//    is sent again;
-//  - the line hold covers what a bad reply leaves on the line (below).
-// The line hold. The link holds the line (m_bHold) after a bad reply, after
-// a reply accepted for a repeated frame (that reply may be the first
-// sending's, and the repeat's own may still come), and after a reply that
-// came later than its time-out (a late slave's). An accepted reply
-// the line is held after is taken only once the hold is over (a second
-// frame of its slave in the meantime makes it bad, and so does a line that
-// does not fall quiet within kHoldLimitTicks). Any other accepted reply waits
-// one tick more when, at the line's rate, it cannot have ended long enough
-// before the tick for a second frame to have begun, or when its slave has
-// sent frames out of turn before. While held:
-//  - a built frame stays pending, and every byte received is read and
-//    thrown away (the slave guard is told whose it was);
-//  - the hold ends at the first tick at which twice the last sent frame's
-//    time-out has passed since it was sent (m_nSentTicks) and no byte has
-//    come for one time-out (m_nQuietTicks); the input is emptied once more
-//    as the frame goes out;
-//  - a frame held for kHoldLimitTicks ticks is not sent: it ends as a
-//    time-out, so that a line that never falls quiet cannot stall the master;
-//  - only closing the port (OpenPort, ClosePort, ResetLink) ends it early.
-// With the slave guard switched off (only tests do that, to show what it
-// prevents) a time-out holds the whole line the same way, and a reply that
-// begins later than twice its frame's time-out can be taken for another's.
+// Which reply answers which request. A read reply does not say which
+// registers it carries, only which slave sends it, so the link moves the
+// bytes and the line arbiter (LineArbiter.h, its bounds in LineBounds.h)
+// judges them and says when a frame may go:
+//  - SendFrame asks it whether the frame may go (the line hold after spoilt
+//    bytes, a slave that owes a reply a read could be taken for) and tells
+//    it each frame sent; a frame it keeps back stays pending, never longer
+//    than its bounds;
+//  - the bytes that end a request's window (its reply's length reached, or
+//    a tick without a new byte) are heard by it: the reply, accepted; frames
+//    that answer something else, passed over while the wait goes on; or a
+//    bad reply;
+//  - an accepted reply is taken (SettleReply, before the engine) once no byte
+//    has come for as long as a second frame of the slave would take to
+//    begin, reckoned from when the last byte arrived; bytes that came after
+//    it are heard first, and a second frame makes it bad;
+//  - bytes nobody awaits are read once the line is quiet and told to it;
+//  - it names the requests whose stored replies it later finds in doubt
+//    (a slave's late reply that shows its replies were taken one request
+//    early): the scheduler reads them again (ReadAgain).
+//
+// The line hold (the arbiter's): after a bad reply the whole line waits
+// until twice the sent frame's time-out has passed and no byte has come for
+// one time-out; a frame held kHoldLimitTicks ends as a time-out unsent; only
+// closing the port (OpenPort, ClosePort, ResetLink) ends it early.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -72,32 +63,24 @@
 #include "app/CommSetting.h"
 #include "catalogue/StandInfo.h"
 #include "link/InfoList.h"
+#include "link/LineArbiter.h"
 #include "link/MasterHost.h"
 #include "link/MasterTypes.h"
 #include "link/SerialControl.h"
-#include "link/SlaveGuard.h"
-
-// What an accepted normal reply must look like (m_nReplyKind).
-enum : int {
-    REPLY_LENGTH_ONLY = 0,  // only its length, m_nReplyLen, is checked
-    REPLY_READ = 1,
-    REPLY_WRITE = 2,
-};
 
 // The master's state, grouped by concern into plain structs that Tab1Core
 // derives from (every field keeps its name). A reset clears whole groups
 // (Tab1Core::Clear<Group>()), so no field of a group can be missed; what a
 // reset keeps lives in groups it does not clear:
-//  - ResetLink: clears LinkTransaction and LinkHold, then ResetEngineState;
-//    keeps LinkKept (buffers, last outcome, timing), EngineKept (the probe's
-//    cursors, the block size, the write's word), FrameContent, FrameWire,
-//    SchedulerKept (upload and download cursors, the write, the parked wave
-//    read) and PortWatch.
+//  - ResetLink: clears LinkTransaction, ends the line hold and drops the
+//    awaited reply, then ResetEngineState; keeps LinkKept (buffers, last
+//    outcome, timing), LinkBooks, EngineKept (the probe's cursors, the block
+//    size, the write's word), FrameContent, FrameWire, SchedulerKept (upload
+//    and download cursors, the write, the parked wave read) and PortWatch.
 //  - ResetEngineState: clears EngineRequests (every kind), EngineCursors,
 //    FrameBinding, SchedulerVisit and OperationState.
 //  - ClearEngineRequests (a cancel): clears EngineRequests but the entries of
 //    kind ReadIdentity, which the scan owns, and m_bSendPending.
-//  - EndHold: clears LinkHold.
 //  - EndOperation, CancelOperation, DropOperation: clear OperationState (the
 //    busy flag, at most one is set, its drive and name, the write's phase,
 //    a download block's writing one parameter at a time).
@@ -111,18 +94,10 @@ struct LinkTransaction {
     uint8_t m_bWaiting = 0;      // the frame was sent, its reply is awaited
     int m_nWaitTicks = 0;        // ticks since the frame was sent
     uint8_t m_bReplyOk = 0;      // accepted and not yet taken
-    uint8_t m_bSecondFrame = 0;  // bytes of the same slave followed the accepted reply
-    int m_nGuardTicks = 0;       // ticks the slave guard has kept the pending frame back
-    int m_nSettleTicks = 0;      // ticks the accepted reply has waited for the hold to end
-    uint8_t m_bSettleTick = 0;   // the accepted reply waits one tick more (its slave sent out of turn before)
+    int m_nSettleTicks = 0;      // ticks the accepted reply has waited for the line to fall quiet
     uint8_t m_bReplyWaits = 0;   // this tick the accepted reply is not taken yet (SettleReply)
-};
-
-// Link: the line hold (see Tab1Core).
-struct LinkHold {
-    uint8_t m_bHold = 0;  // the line is held
-    int m_nQuietTicks = 0;  // ticks since bytes were last seen, while held
-    int m_nHeldTicks = 0;   // ticks the pending frame has been held
+    int m_nBusyTicks = 0;        // ticks the pending frame has waited for bytes still arriving
+    std::vector<uint8_t> m_Carry;  // read at the reply's length, the rest of a longer frame still coming
 };
 
 // Link: buffers, the last outcome and the timing of the last frame sent;
@@ -137,25 +112,40 @@ struct LinkKept {
     int m_nLastInCount = 0;            // waiting bytes seen at the previous tick
     int m_nTimeoutTicks = 3;           // the sent request's time-out in ticks (its wire time)
     int m_nWaitLimitTicks = 3;         // ticks its first byte is waited for (late slaves: longer)
-    int m_nReplyEndUs = 0;             // the earliest its whole reply can be in, after the send
-    int m_nSecondFrameUs = 0;          // how soon a second frame of the slave would begin after it
+    SerialSettings m_SendSettings;     // the line's settings when it was sent
     int m_nRxTicks = 0;                // ticks since the first reply bytes were seen
     int m_nRxLimitTicks = 0;           // ticks the rest of the reply may take
     uint8_t m_bBadReply = 0;           // the last reply failed the check
     uint8_t m_bTimeout = 0;            // no byte of a reply arrived in time
     uint8_t m_bWriteFailed = 0;        // the port refused the frame
     uint8_t m_bRepeat = 0;             // the frame in m_TxBuf repeats one sent before
-    int m_nSentTicks = 0;              // ticks since the last frame was sent
+    uint32_t m_nSendTag = 0;           // the line arbiter's name for the last frame sent
+    uint8_t m_bEchoInDoubt = 0;        // its echo could be an earlier unanswered write's
 };
 
-// Link: the slave guard, kept over every reset (what it knows of the line
-// outlives a closed port: its states run out on their own).
-struct LinkSlaves {
-    SlaveGuard m_Guard;
-    uint8_t m_bGuardOn = 1;  // off only in tests that show what it prevents
+// A reply the engine stored, by the tag of the frame it answered, so that
+// it can be read again when the line arbiter finds it in doubt.
+struct StoredReply {
+    uint32_t nTag = 0;
+    ReqKind kind = ReqKind::None;
+    CStandInfo* pDrive = nullptr;
+    uint32_t nSerial = 0;  // the list's serial of that addition of the drive
+    int nGroup = 0;
+    int nIndex = 0;        // first parameter index
+    int nCount = 0;
+    int nFlat = 0;         // monitor window: flat index of its first parameter
 };
 
-// Engine: the requests per kind and what they are bound to.
+// Link: the line arbiter and the replies stored lately, kept over every
+// reset (what it knows of the line outlives a closed port: its books run
+// out on their own).
+struct LinkBooks {
+    static constexpr int kStoredMax = 64;  // more than are stored in the longest a reply is tied to its request
+    LineArbiter m_Arbiter;
+    std::array<StoredReply, kStoredMax> m_Stored{};
+    int m_nStoredNext = 0;
+};
+
 struct EngineRequests {
     KindArray<uint8_t> m_bRequest;       // 1 = build this kind's frame when the line is free
     KindArray<ReqResult> m_nResult;      // Idle .. Failed per kind
@@ -165,6 +155,8 @@ struct EngineRequests {
     uint8_t m_bResend = 0;               // the next build of m_nFrameKind repeats the frame as it stands
     uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
     std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started
+    uint8_t m_bReplyInDoubt = 0;         // the reply being judged may be another request's: nothing of it is stored
+    uint8_t m_bReplyDoubtful = 0;        // it repeats the drive's answer to other registers: stored unconfirmed
 };
 
 // Engine: the register cursors of the operation.
@@ -226,6 +218,7 @@ struct OperationState {
     uint8_t m_bReadingControl = 0;
     uint8_t m_bUploading = 0;
     uint8_t m_bRefreshingGroup = 0;
+    uint8_t m_bRereading = 0;
     uint8_t m_bDownloading = 0;
     CStandInfo* m_pOpDrive = nullptr;  // the record the busy operation belongs to
     std::string m_strOpName;           // its name when the operation started
@@ -240,6 +233,12 @@ struct OperationState {
     // block), and bit j set for each parameter j not written (read back).
     int m_nDownOne = 0;
     uint16_t m_nDownUnwritten = 0;
+    uint8_t m_bBlockUnanswered = 0;  // the block's write drew no reply
+    int m_nDownOneJudged = 0;        // its single writes judged so far
+    // A block and its first single write both drew no reply: the drive has
+    // gone silent, and blocks it leaves unanswered are not written one at a
+    // time until it answers again.
+    uint8_t m_bDownSilent = 0;
 };
 
 // Scheduler: kept over link resets.
@@ -278,9 +277,8 @@ struct PortWatch {
 };
 
 class Tab1Core : public LinkTransaction,
-                 public LinkHold,
                  public LinkKept,
-                 public LinkSlaves,
+                 public LinkBooks,
                  public EngineRequests,
                  public EngineCursors,
                  public EngineKept,
@@ -293,7 +291,7 @@ class Tab1Core : public LinkTransaction,
                  public PortWatch {
 public:
     static constexpr int kExceptionLen = 5;
-    static constexpr int kTickMs = 50;
+    static constexpr int kTickMs = line_bounds::kTickMs;
     // Follows the reason when the port was lost or could not be opened.
     static constexpr const char* kPortRetryText = " The program tries again every 2 seconds.";
     // The reason a port was lost or could not be opened, ended with a full
@@ -301,10 +299,13 @@ public:
     // there is no reason).
     static std::string PortRetryLine(const std::string& reason);
     // Ticks a frame may be held before it ends as a time-out unsent.
-    static constexpr int kHoldLimitTicks = 20;
-    // Ticks the slave guard may keep a frame back before it ends the same way
-    // (a slave that keeps sending frames nobody asked for).
-    static constexpr int kGuardLimitTicks = 2 * SlaveGuard::kLateCapTicks;
+    static constexpr int kHoldLimitTicks = line_bounds::kHoldLimitTicks;
+    // The command block's register and count, as a write's echo names them.
+    static constexpr uint8_t kCommandEcho[4] = {0x32, 0x00, 0x00, 0x04};
+    // Logged once when frames nobody asked for are seen on the line, after
+    // the slave address of the first: "... (slave 3) ...".
+    static constexpr const char* kUnaskedFramesText = "The line carries frames that were not asked for (slave ";
+    static constexpr const char* kUnaskedFramesTail = "): another master or device may be sending on it.";
 
     Tab1Core(ISerialControl& comm, const CommSetting& commSet);
     Tab1Core(const Tab1Core&) = delete;
@@ -333,17 +334,21 @@ public:
     void SendFrame();
     // Handler of the serial control's receive event.
     void OnCommEvent();
-    // Takes the waiting bytes and judges them.
-    void ReadReply();
+    // Takes the waiting bytes and judges them; from the receive event, a
+    // longer frame still arriving is judged once whole (bEnded: no byte came
+    // for a tick, judged as it stands).
+    void ReadReply(bool bEnded = false);
     // End-of-reply and time-out detection, once per tick.
     void CheckReply();
 
     // Whether a new operation sending frames of kind k may start on the
-    // drive: its slave owes no reply that could pass for theirs and is not
-    // settling (always, with the guard off).
+    // drive now (LineArbiter::MayStart; always with the arbiter off).
     bool MayAsk(const CStandInfo& d, ReqKind k) const;
-    // Switches the slave guard and the second-frame check on or off (tests).
-    void SetSlaveGuard(bool on) { m_bGuardOn = on ? 1 : 0; }
+    // Switches the line arbiter's checks on or off (tests that show what
+    // they prevent).
+    void SetArbiterOn(bool on) { m_Arbiter.SetOn(on); }
+    // The line hold is on: no frame goes out.
+    bool IsLineHeld() const { return m_Arbiter.IsHeld(); }
 
     // CRC-16 of Modbus over the first nLen bytes (0xFFFF start, 0xA001
     // reflected polynomial); sent low byte first.
@@ -425,6 +430,8 @@ private:
     void BuildIdentityStep(int nStep);
     void JudgeIdentity();
     void BuildFrame(ReqKind k);
+    // The host is told a frame goes to the drive (and a run write).
+    void NoteAsked(CStandInfo& d);
     void JudgeFrame(ReqKind k);
     // A step of BuildFrame: puts the frame of one kind for the drive; false
     // when it cannot be built (the request then fails).
@@ -479,10 +486,11 @@ private:
     static constexpr bool RowsInOrder();
 
     bool SchedulePass();
-    // A step of SchedulePass: the visit of a drive whose requests wait for
-    // its slave (MayAsk): the scan's probe and a reopen are served, the
-    // cursor moves on; true while another drive is left to visit in this tick.
-    bool PassOver();
+    // A step of SchedulePass: the visit of a drive whose reads wait for its
+    // slave (MayAsk): a changed command becomes its write (as at the idle
+    // visit), the scan's probe and a reopen are served and the cursor moves
+    // on; true while another drive is left to visit in this tick.
+    bool PassOver(CStandInfo& d);
     // The end of a visit: a reopen with new settings is served, the cursor
     // moves on to the next drive.
     void NextDrive(MainFrameState& f);
@@ -505,6 +513,7 @@ private:
     bool StartParamWrite(CStandInfo& d, const OperationRow& row);
     bool StartUpload(CStandInfo& d, const OperationRow& row);
     bool StartRefreshGroup(CStandInfo& d, const OperationRow& row);
+    bool StartReread(CStandInfo& d, const OperationRow& row);
     bool StartDownload(CStandInfo& d, const OperationRow& row);
     // Finishing work, one per operation.
     bool FinishPoll(CStandInfo& d, ReqResult result, int code);
@@ -516,12 +525,33 @@ private:
     bool FinishReadControl(CStandInfo& d, ReqResult result, int code);
     bool FinishUpload(CStandInfo& d, ReqResult result, int code);
     bool FinishRefreshGroup(CStandInfo& d, ReqResult result, int code);
+    bool FinishReread(CStandInfo& d, ReqResult result, int code);
     bool FinishDownload(CStandInfo& d, ReqResult result, int code);
     // A parameter write the drive accepted: its value goes into the record.
     void StoreWrittenValue(CStandInfo& d);
     // The record's value of a parameter is in doubt (not the drive's, as far
     // as is known).
     void MarkUnread(CStandInfo& d, int group, int index);
+    // Values read from the drive whose reply turned out to be in doubt: to
+    // be read again (CStandInfo::PARAM_SUSPECT).
+    static void MarkSuspect(CStandInfo& d, int flat, int count);
+    // Values still unconfirmed are read again rather than waited for.
+    static void MarkUnconfirmedSuspect(CStandInfo& d);
+    // The next run of values in doubt (at most one read) is asked for; false
+    // when none is left.
+    bool RequestSuspectRead(CStandInfo& d);
+    // The engine took a reply: what it was stored as, by the frame's tag.
+    void NoteTaken(ReqKind k, bool bStored);
+    // The replies the line arbiter found in doubt are read again, those it
+    // confirmed stand; the first frame nobody asked for is logged.
+    void ReadAgainSuspects();
+    void ReadAgain(const StoredReply& r);
+    void Confirm(const StoredReply& r);
+    // The drive a stored reply came from is still in the list (the same addition).
+    bool IsStillListed(const StoredReply& r);
+    // The mark a value read from the reply being judged gets (0: read).
+    uint8_t ReadMark() const { return m_bReplyDoubtful == 1 ? CStandInfo::PARAM_UNCONFIRMED : 0; }
+    void LogUnaskedFrames();
     int NextNonEmptyGroup(const CStandInfo& d, int group) const;
     // Points the engine at the drive and a parameter register.
     void Aim(CStandInfo& d, int group, int index);
@@ -535,7 +565,10 @@ private:
     // last single write brought; the next writable parameter sent (false when
     // none is left); the read-back of what was not written (false when there
     // is nothing to read); what the read-back brought.
-    void NoteDownloadOne(const CStandInfo& d, ReqResult result, int code);
+    void NoteDownloadOne(CStandInfo& d, ReqResult result, int code);
+    // A block the drive left unanswered, as its first single write: logged
+    // once by its first parameter's code, its values marked unread.
+    void SkipSilentBlock(CStandInfo& d);
     bool WriteDownloadOne(CStandInfo& d);
     bool ReadBackDownloadBlock(CStandInfo& d);
     void NoteDownloadReadBack(CStandInfo& d, ReqResult result);
@@ -546,7 +579,8 @@ private:
     // whose read-back it did not answer (result Done: refused with code).
     void LogNotWritten(const std::string& code, ReqResult result, int exc);
     void LogNotReadBack(const std::string& code, ReqResult result, int exc);
-    void LogRefusedBlocks(const CStandInfo& d);
+    // Refused read blocks: logged, their values left unread (not in doubt).
+    void LogRefusedBlocks(CStandInfo& d);
     void ScanHandOver();
     void ServeReopenRequest(MainFrameState& f);
     // Port watch, every tick before the scheduler's passes; true when it
@@ -573,51 +607,45 @@ private:
     void DropOperation();
     void DropParamWrite(CStandInfo& d);
 
-    // The line hold: starts it with the ticks since bytes were last seen;
-    // one tick of it (true while it goes on); its end.
-    void StartHold(int nQuietTicks);
-    bool KeepHold();
-    void EndHold();
     // The port did not take the frame: the request ends at once.
     void WriteFailed();
-    // Whether the n bytes in m_RxBuf are the reply to the request in m_TxBuf.
-    bool IsExpectedReply(int n) const;
     // Ends the awaited reply as bad, emptying the input into m_RxBuf.
     void EndBadReply();
-    // Bytes nobody awaits: the slave guard is told whose they are.
-    void NoteStray(const std::vector<uint8_t>& bytes);
-    // Bytes read at once and not taken, cut into frames: a spoilt frame of
-    // the awaited slave (nAwaited; -1: none awaited) answers its request,
-    // whole frames came out of turn. Returns how many of those came from
-    // slave nWatched.
-    int NoteFrames(const std::vector<uint8_t>& bytes, int nAwaited, int nWatched = -1);
-    // Length of the whole frame (4 bytes and its CRC at least) that begins
-    // at p, or 0.
-    static int WholeFrameLength(const uint8_t* p, int n);
+    // The awaited request's window ended without a byte.
+    void EndWindow();
     // Ends the pending frame as a time-out without sending it.
     void DropPendingFrame();
-    // Reads what waits in the input while no reply is awaited.
-    void ListenOutOfTurn();
-    // Bytes that came after an accepted reply and before it was taken.
-    void NoteAfterReply(const std::vector<uint8_t>& bytes);
-    // A step of OnTimer, before the engine judges: an accepted reply followed
-    // by a second frame of its slave becomes a bad reply (neither is stored;
-    // the request goes again); one that has not settled yet waits
-    // (m_bReplyWaits): until the hold after it is over, or one tick more.
+    // Steps of SendFrame: the line hold (true while it keeps the line); a
+    // frame still arriving on the line (true while the pending one waits for
+    // it; then what waits in the input is heard); the frame sent, or ended as
+    // a bad reply when it cannot be (!bSane).
+    bool IsLineKept();
+    bool WaitsForQuiet();
+    void PutOnLine(bool bSane);
+    // How long the line has been quiet (the control's clock), and whether
+    // long enough for the frames in the input to be whole.
+    long long QuietUs() const { return m_comm.GetQuietUs(); }
+    bool IsLineQuiet() const;
+    // Reads what waits in the input, once the line is quiet, when no reply
+    // is awaited (tells the arbiter; copied into m_RxBuf unjudged).
+    void Listen();
+    // A step of OnTimer, before the engine judges: an accepted reply is taken
+    // once the line has been quiet long enough for a second frame of its
+    // slave to have begun; what came after it is heard first (a second frame
+    // makes it bad: neither is taken, the request goes again). Until then it
+    // waits (m_bReplyWaits), at most kHoldLimitTicks.
     void SettleReply();
-    // Whether, at the line's rate, the reply cannot have ended before the
-    // tick by the time a second frame of its slave would take to begin.
-    bool EndedTooNearTheTick() const;
-    // The line hold's end: twice the time-out since the send, one time-out quiet.
-    bool IsHoldOver() const;
-    // Bytes no reply waits for (the line held, an accepted reply not yet
-    // taken, or nothing awaited): thrown away, the guard told whose.
-    void NoteUnawaited(const std::vector<uint8_t>& bytes);
-    void DrainUnawaited();  // what waits in the input, as NoteUnawaited
-    // A step of SendFrame: true while the slave guard keeps the frame back.
-    bool KeepForSlave();
+    // Puts the reply the arbiter found at [at, at + n) of the bytes into m_RxBuf.
+    void TakeReplyBytes(const std::vector<uint8_t>& bytes, int at, int n);
+    // A control write of the command block, not the EEPROM save.
+    bool IsCommandFrame() const;
+    // A changed command waits to be written to the drive the last frame went to.
+    bool IsCommandWaiting() const;
     // A step of ReadReply: judges the bytes as the awaited reply.
     void JudgeReply(const std::vector<uint8_t>& bytes);
+    // What was carried over and what waits in the input, taken together.
+    std::vector<uint8_t> TakeInput();
+    int InputCount() const { return static_cast<int>(m_Carry.size()) + m_comm.GetInBufferCount(); }
     // Copies bytes into m_RxBuf (at most kRxBufSize); returns how many.
     int StoreReply(const std::vector<uint8_t>& bytes);
     void Notify(const std::string& text);

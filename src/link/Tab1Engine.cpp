@@ -187,6 +187,7 @@ void Tab1Core::JudgeIdentity()
         return;
     }
     m_bReplyOk = 0;
+    m_Arbiter.Taken(false);
     int* ident = m_pHost->Frame().m_Scan.nIdent;
     const bool bException = (m_RxBuf[1] & 0x80) != 0;
     switch (m_nProbeStep) {
@@ -237,8 +238,7 @@ void Tab1Core::BuildFrame(ReqKind k)
         m_nReplyKind = m_nFrameReplyKind;
         m_bRepeat = 1;
         m_bSendPending = 1;
-        if (m_pHost != nullptr)
-            m_pHost->OnDriveAsked(d);
+        NoteAsked(d);
         return;
     }
     m_bRequest[k] = 0;
@@ -268,8 +268,16 @@ void Tab1Core::BuildFrame(ReqKind k)
         return;
     }
     m_nResult[k] = ReqResult::Active;
-    if (m_pHost != nullptr)
-        m_pHost->OnDriveAsked(d);
+    NoteAsked(d);
+}
+
+void Tab1Core::NoteAsked(CStandInfo& d)
+{
+    if (m_pHost == nullptr)
+        return;
+    m_pHost->OnDriveAsked(d);
+    if (IsCommandFrame() && (m_nFrameCommand & CW_RUN) != 0)
+        m_pHost->OnRunSent(d);
 }
 
 bool Tab1Core::BuildMonitorRead(const CStandInfo& d)
@@ -402,6 +410,8 @@ bool Tab1Core::TakeReply(ReqKind k)
     // The reply belongs to the frame built for this kind and drive; anything
     // else (a frame of a cancelled operation) is not taken.
     if (m_nFrameKind != k || m_pFrameDrive != m_pTarget) {
+        if (m_bReplyOk == 1)
+            NoteTaken(k, false);
         EndRequest(k, ReqResult::Failed);
         return false;
     }
@@ -434,13 +444,36 @@ bool Tab1Core::TakeReply(ReqKind k)
         EndRequest(k, ReqResult::Failed);
         return false;
     }
-    m_bReplyOk = 0;
+    m_bReplyInDoubt = m_Arbiter.AcceptedInDoubt() ? 1 : 0;
+    m_bReplyDoubtful = m_Arbiter.AcceptedDoubtful() ? 1 : 0;
+    // The command and monitor blocks are always the same registers: a reply
+    // that repeats another request's answer is not theirs.
+    if (m_bReplyDoubtful == 1 && (k == ReadMonitor || k == ReadControlBlock || k == ReadRegisterBlock)) {
+        m_bReplyDoubtful = 0;
+        m_bReplyInDoubt = 1;
+    }
+    NoteTaken(k, m_bReplyInDoubt == 0);
     return true;
+}
+
+void Tab1Core::NoteTaken(ReqKind k, bool bStored)
+{
+    m_bReplyOk = 0;
+    m_Arbiter.Taken(bStored);
+    if (!bStored || m_pFrameDrive == nullptr || m_pHost == nullptr)
+        return;
+    const int at = ListIndexOf(m_pFrameDrive);
+    if (at < 0)
+        return;
+    StoredReply& r = m_Stored[static_cast<size_t>(m_nStoredNext)];
+    m_nStoredNext = (m_nStoredNext + 1) % kStoredMax;
+    r = {m_nSendTag, k, m_pFrameDrive, m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)),
+         m_nFrameGroup, m_nFrameIndex, m_nFrameCount, m_nFrameFlat};
 }
 
 void Tab1Core::StoreMonitor(CStandInfo& d, bool bException, const uint8_t* words)
 {
-    if (!bException) {
+    if (!bException && m_bReplyInDoubt == 0) {
         for (int i = 0; i < kMonitorWords; ++i)
             d.m_nStatus[i] = Word(words + 2 * i);
         if (m_pHost != nullptr)
@@ -455,18 +488,25 @@ void Tab1Core::StoreWindow(CStandInfo& d, bool bException, const uint8_t* words)
         EndRequest(ReadMonitorWindow, ReqResult::Failed);
         return;
     }
-    // A read that was under way when an import asked for the download
-    // does not overwrite the imported values.
-    for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0; ++j) {
+    // A reply in doubt leaves the values to be read again; a read that was
+    // under way when an import asked for the download does not overwrite
+    // the imported values.
+    if (m_bReplyInDoubt == 1) {
+        MarkSuspect(d, m_nFrameFlat, m_nFrameCount);
+        d.m_bReqReread = 1;
+    }
+    for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0 && m_bReplyInDoubt == 0; ++j) {
         d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
-        d.m_bParamUnread[m_nFrameFlat + j] = 0;
+        d.m_bParamUnread[m_nFrameFlat + j] = ReadMark();
     }
     EndRequest(ReadMonitorWindow, ReqResult::Done);
 }
 
 void Tab1Core::StoreControlBlock(CStandInfo& d, bool bException, const uint8_t* words)
 {
-    if (!bException)
+    if (m_bReplyInDoubt == 1)
+        d.m_bReqControlBlock = 1;  // read again
+    else if (!bException)
         for (int i = 0; i < kControlWords; ++i)
             d.m_nControl[i] = Word(words + 2 * i);
     EndRequest(ReadControlBlock, ReqResult::Done);
@@ -485,13 +525,19 @@ void Tab1Core::StoreParams(CStandInfo& d, bool bException, const uint8_t* words)
             // a group refresh or a download's read-back does not read over
             // imported values that wait for their download.
             if (!d.IsParamInSet(m_nFrameGroup, m_nFrameIndex + j) ||
-                ((m_bRefreshingGroup == 1 || m_bDownloading == 1) && d.m_bReqDownload == 1))
+                ((m_bRefreshingGroup == 1 || m_bRereading == 1 || m_bDownloading == 1) && d.m_bReqDownload == 1))
                 continue;
             const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
             if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
                 continue;
+            if (m_bReplyInDoubt == 1) {
+                // Maybe another block's words: not stored, read again.
+                d.m_bParamUnread[flat] = CStandInfo::PARAM_SUSPECT;
+                d.m_bReqReread = 1;
+                continue;
+            }
             d.m_nParam[flat] = Word(words + 2 * j);
-            d.m_bParamUnread[flat] = 0;
+            d.m_bParamUnread[flat] = ReadMark();
         }
     }
     m_nIndex = m_nFrameIndex + m_nFrameCount;
@@ -512,6 +558,12 @@ void Tab1Core::StoreRegisterBlock(bool bException, const uint8_t* words)
         return;
     }
     MainFrameState& frame = m_pHost->Frame();
+    if (m_bReplyInDoubt == 1) {
+        // Maybe another request's words: the same block is read again.
+        m_nRetry = 0;
+        m_bRequest[ReadRegisterBlock] = 1;
+        return;
+    }
     for (int j = 0; j < m_nFrameCount; ++j)
         frame.m_nWave[m_nFrameIndex + j] = Word(words + 2 * j);
     frame.m_nWaveDone = m_nFrameIndex + m_nFrameCount;

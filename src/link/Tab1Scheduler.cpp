@@ -90,6 +90,8 @@ constexpr Tab1Core::OperationRow Tab1Core::kOperations[kOps] = {
     {Op::RefreshGroup, &CStandInfo::m_bReqRefreshGroup, &OperationState::m_bRefreshingGroup,
      ReadParams, ReadParams, "group refresh", &Tab1Core::StartRefreshGroup,
      &Tab1Core::FinishRefreshGroup, false, DropRule::Nothing, nullptr},
+    {Op::Reread, &CStandInfo::m_bReqReread, &OperationState::m_bRereading, ReadParams, ReadParams,
+     "read again", &Tab1Core::StartReread, &Tab1Core::FinishReread, false, DropRule::AskAgain, nullptr},
     // Runs again, from the start, once the port is back.
     {Op::Download, &CStandInfo::m_bReqDownload, &OperationState::m_bDownloading, WriteParams,
      ReadParams, "parameters inputting operation", &Tab1Core::StartDownload,
@@ -137,6 +139,8 @@ void Tab1Core::ScheduleRequests()
     // line saying the port is open comes before what the drives do next.
     if (bReopened)
         return;
+    LogUnaskedFrames();
+    ReadAgainSuspects();
     m_nPassedOver = 0;
     // The drive list and the current drive stay as they are within a tick.
     CheckParkedWaveRead(m_pHost->Frame());
@@ -224,7 +228,7 @@ bool Tab1Core::SchedulePass()
     // 5. Nothing to start and nothing busy: the idle visit, or, while a
     // request waits for the drive, the next drive.
     if (bWaitsForDrive)
-        return PassOver();
+        return PassOver(d);
     IdleVisit(d);
     return true;
 }
@@ -387,6 +391,21 @@ bool Tab1Core::StartRefreshGroup(CStandInfo& d, const OperationRow& row)
     return true;
 }
 
+bool Tab1Core::StartReread(CStandInfo& d, const OperationRow& row)
+{
+    // An import waiting for its download is not read over: later.
+    if (d.m_bReqDownload == 1) {
+        d.m_bReqReread = 1;
+        return false;
+    }
+    BindOperation(d, row);
+    m_Refused.clear();
+    if (RequestSuspectRead(d))
+        return true;
+    EndOperation();
+    return false;
+}
+
 bool Tab1Core::StartDownload(CStandInfo& d, const OperationRow& row)
 {
     m_pHost->AddLog(d.m_strName + " Start input all functuion datas into inverter.");
@@ -534,6 +553,10 @@ bool Tab1Core::FinishControlWrite(CStandInfo& d, ReqResult result, int code)
         if (code == 0) {
             if ((sent & CW_RUN) != 0)
                 m_pHost->OnRunAccepted(d);
+            // The echo taken may have been an earlier unanswered command's:
+            // the word is written once more when the drive owes none.
+            if (m_bEchoInDoubt == 1)
+                d.m_bCommandInDoubt = 1;
             if ((sent & CW_FAULT_RESET) != 0 && (d.m_nControl[0] & CW_FAULT_RESET) != 0) {
                 // The reset went out; the word goes out once more with it clear.
                 d.m_nControl[0] &= ~CW_FAULT_RESET;
@@ -574,8 +597,12 @@ bool Tab1Core::FinishEepromSave(CStandInfo& d, ReqResult result, int code)
 
 bool Tab1Core::FinishReadControl(CStandInfo& d, ReqResult result, int /*code*/)
 {
+    // Every command write sends the record's command block: one the drive
+    // did not answer is read again at its next visit.
     if (result == ReqResult::Done)
         d.NoteReplyAccepted();
+    else
+        d.m_bReqControlBlock = 1;
     EndOperation();
     return false;
 }
@@ -598,13 +625,18 @@ bool Tab1Core::FinishUpload(CStandInfo& d, ReqResult result, int /*code*/)
         return false;
     }
     d.NoteReplyAccepted();
-    m_pHost->SetProgressPos(m_nUpGroup);
+    m_pHost->SetProgressPos(std::min(m_nUpGroup, d.GetGroupCount() - 1));
     LogRefusedBlocks(d);
     m_nUpGroup = NextNonEmptyGroup(d, m_nUpGroup + 1);
     if (m_nUpGroup < d.GetGroupCount()) {
         RequestGroupRead(d);
         return false;
     }
+    // Not finished while values it read are in doubt: they are read again,
+    // and so are those whose reply's own may still follow.
+    MarkUnconfirmedSuspect(d);
+    if (RequestSuspectRead(d))
+        return false;
     d.m_bParamsLoaded = 1;
     d.m_nUploadTries = 0;
     d.m_nUploadGiveUps = 0;
@@ -623,6 +655,22 @@ bool Tab1Core::FinishRefreshGroup(CStandInfo& d, ReqResult result, int /*code*/)
     return false;
 }
 
+bool Tab1Core::FinishReread(CStandInfo& d, ReqResult result, int /*code*/)
+{
+    LogRefusedBlocks(d);
+    if (result == ReqResult::Done) {
+        d.NoteReplyAccepted();
+        if (d.m_bReqDownload == 0 && RequestSuspectRead(d))
+            return false;
+        if (d.m_bReqDownload == 1)
+            d.m_bReqReread = 1;  // after the download
+    } else {
+        d.m_bReqReread = 1;  // unanswered: asked again at a later visit
+    }
+    EndOperation();
+    return false;
+}
+
 // The download, block by block, in the phases of m_nWritePhase:
 //  - kPhaseWrite: a block of up to kWriteBlockMax values in one write; a
 //    block the drive takes is done.
@@ -636,17 +684,33 @@ bool Tab1Core::FinishRefreshGroup(CStandInfo& d, ReqResult result, int /*code*/)
 // Then the next block; the progress moves block by block as ever.
 bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
 {
-    if (result == ReqResult::Done)
+    if (result == ReqResult::Done) {
         d.NoteReplyAccepted();
+        m_bDownSilent = 0;
+    }
     switch (m_nWritePhase) {
     case kPhaseWrite:
         // 1. A block the drive refused or did not answer is written again,
-        // one parameter at a time.
+        // one parameter at a time; one a silent drive did not answer is not.
+        m_bBlockUnanswered = result != ReqResult::Done ? 1 : 0;
+        if (m_bBlockUnanswered == 1 && m_bDownSilent == 1) {
+            SkipSilentBlock(d);
+            NextDownloadStep(d);
+            return false;
+        }
         if (result != ReqResult::Done || code != 0)
             m_nWritePhase = kPhaseWriteOne;  // from its first parameter (NextDownloadStep)
         break;
     case kPhaseWriteOne:
-        // 2. One parameter of it.
+        // 2. One parameter of it. Neither the block nor its first single
+        // write answered: the drive has gone silent; the block is logged
+        // once and not read back.
+        if (result != ReqResult::Done && m_bBlockUnanswered == 1 && m_nDownOneJudged == 0) {
+            m_bDownSilent = 1;
+            SkipSilentBlock(d);
+            NextDownloadStep(d);
+            return false;
+        }
         NoteDownloadOne(d, result, code);
         break;
     default:
@@ -661,8 +725,19 @@ bool Tab1Core::FinishDownload(CStandInfo& d, ReqResult result, int code)
     return false;
 }
 
-void Tab1Core::NoteDownloadOne(const CStandInfo& d, ReqResult result, int code)
+void Tab1Core::SkipSilentBlock(CStandInfo& d)
 {
+    // What the drive holds there is not known: read again once it answers.
+    LogNotWritten(d.GetParamCode(m_nDownGroup, m_nDownIndex), ReqResult::Failed, 0);
+    const int flat = d.GetFlatIndex(m_nDownGroup, m_nDownIndex);
+    for (int j = 0; j < m_nBlock && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
+        d.m_bParamUnread[flat + j] = CStandInfo::PARAM_SUSPECT;
+    d.m_bReqReread = 1;
+}
+
+void Tab1Core::NoteDownloadOne(CStandInfo& d, ReqResult result, int code)
+{
+    ++m_nDownOneJudged;
     const int at = m_nDownOne++;
     if (result == ReqResult::Done && code == 0)
         return;  // the record holds what the drive took
@@ -733,6 +808,8 @@ void Tab1Core::NextDownloadStep(CStandInfo& d)
     m_nWritePhase = kPhaseWrite;
     m_nDownOne = 0;
     m_nDownUnwritten = 0;
+    m_bBlockUnanswered = 0;
+    m_nDownOneJudged = 0;
     m_nDownIndex += m_nBlock;
     if (m_nDownIndex >= d.GetGroupSize(m_nDownGroup)) {
         m_nDownIndex = 0;
@@ -817,6 +894,99 @@ void Tab1Core::MarkUnread(CStandInfo& d, int group, int index)
         d.m_bParamUnread[flat] = 1;
 }
 
+void Tab1Core::MarkSuspect(CStandInfo& d, int flat, int count)
+{
+    for (int j = 0; j < count && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j) {
+        uint8_t& mark = d.m_bParamUnread[flat + j];
+        if (mark == 0 || mark == CStandInfo::PARAM_UNCONFIRMED)
+            mark = CStandInfo::PARAM_SUSPECT;
+    }
+}
+
+void Tab1Core::MarkUnconfirmedSuspect(CStandInfo& d)
+{
+    for (uint8_t& mark : d.m_bParamUnread)
+        if (mark == CStandInfo::PARAM_UNCONFIRMED)
+            mark = CStandInfo::PARAM_SUSPECT;
+}
+
+bool Tab1Core::RequestSuspectRead(CStandInfo& d)
+{
+    // The first value in doubt and those after it in its group, one read's worth.
+    constexpr int kReadMax = 32;
+    for (int g = 0; g < d.GetGroupCount(); ++g) {
+        const int size = d.GetGroupSize(g);
+        for (int i = 0; i < size; ++i) {
+            const int flat = d.GetFlatIndex(g, i);
+            if (flat < 0 || flat >= CStandInfo::PARAM_VALUES || d.m_bParamUnread[flat] != CStandInfo::PARAM_SUSPECT)
+                continue;
+            int n = 1;
+            while (n < kReadMax && i + n < size && flat + n < CStandInfo::PARAM_VALUES &&
+                   d.m_bParamUnread[flat + n] == CStandInfo::PARAM_SUSPECT)
+                ++n;
+            Aim(d, g, i);
+            m_nEnd = i + n;
+            m_bRequest[ReadParams] = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tab1Core::ReadAgainSuspects()
+{
+    for (uint32_t tag : m_Arbiter.TakeSuspects())
+        for (const StoredReply& r : m_Stored)
+            if (r.nTag == tag && IsStillListed(r))
+                ReadAgain(r);
+    for (uint32_t tag : m_Arbiter.TakeConfirmed())
+        for (const StoredReply& r : m_Stored)
+            if (r.nTag == tag && IsStillListed(r))
+                Confirm(r);
+}
+
+bool Tab1Core::IsStillListed(const StoredReply& r)
+{
+    const int at = r.pDrive != nullptr ? ListIndexOf(r.pDrive) : -1;
+    return at >= 0 && m_pHost->Frame().GetInverterSerial(static_cast<unsigned>(at)) == r.nSerial;
+}
+
+void Tab1Core::Confirm(const StoredReply& r)
+{
+    const int flat = r.kind == ReadMonitorWindow ? r.nFlat : r.pDrive->GetFlatIndex(r.nGroup, r.nIndex);
+    for (int j = 0; j < r.nCount && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
+        if (r.pDrive->m_bParamUnread[flat + j] == CStandInfo::PARAM_UNCONFIRMED)
+            r.pDrive->m_bParamUnread[flat + j] = 0;
+}
+
+void Tab1Core::ReadAgain(const StoredReply& r)
+{
+    CStandInfo& d = *r.pDrive;
+    switch (r.kind) {
+    case ReadMonitor: d.m_bReqMonitor = 1; return;
+    case ReadControlBlock: d.m_bReqControlBlock = 1; return;
+    case ReadMonitorWindow:
+        MarkSuspect(d, r.nFlat, r.nCount);
+        d.m_bReqReread = 1;
+        return;
+    case ReadParams:
+    case WriteParam:
+    case WriteParams:
+        MarkSuspect(d, d.GetFlatIndex(r.nGroup, r.nIndex), r.nCount);
+        d.m_bReqReread = 1;
+        return;
+    case WriteControl: d.m_bControlChanged = 1; return;  // the command word once more
+    default: return;
+    }
+}
+
+void Tab1Core::LogUnaskedFrames()
+{
+    const int slave = m_Arbiter.TakeUnaskedNotice();
+    if (slave >= 0)
+        m_pHost->AddLog(kUnaskedFramesText + IntText(slave) + kUnaskedFramesTail);
+}
+
 void Tab1Core::StoreWrittenValue(CStandInfo& d)
 {
     const int flat = d.GetFlatIndex(m_CurWrite.nGroup, m_CurWrite.nIndex);
@@ -826,11 +996,16 @@ void Tab1Core::StoreWrittenValue(CStandInfo& d)
     d.m_bParamUnread[flat] = 0;
 }
 
-void Tab1Core::LogRefusedBlocks(const CStandInfo& d)
+void Tab1Core::LogRefusedBlocks(CStandInfo& d)
 {
-    for (const RefusedBlock& b : m_Refused)
+    for (const RefusedBlock& b : m_Refused) {
         m_pHost->AddLog(d.GetParamCode(b.nGroup, b.nIndex) + " Read refused, exception " +
                         IntText(b.nCode));
+        const int flat = d.GetFlatIndex(b.nGroup, b.nIndex);
+        for (int j = 0; j < b.nCount && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
+            if (d.m_bParamUnread[flat + j] == CStandInfo::PARAM_SUSPECT)
+                d.m_bParamUnread[flat + j] = 1;
+    }
     m_Refused.clear();
 }
 
@@ -881,7 +1056,12 @@ void Tab1Core::IdleVisit(CStandInfo& d)
             f.m_nWave[i] = 0;
     }
 
-    // 3. A changed command part becomes a control write.
+    // 3. A changed command part becomes a control write; so does a command
+    // sent while an earlier one's echo was owed, once the drive owes none.
+    if (d.m_bCommandInDoubt == 1 && !m_Arbiter.OwesWrite(d.m_nAddress, kCommandEcho)) {
+        d.m_bCommandInDoubt = 0;
+        d.m_bControlChanged = 1;
+    }
     if (d.m_bControlChanged != 0) {
         d.m_bControlChanged = 0;
         d.m_bReqWriteControl = 1;
@@ -918,8 +1098,15 @@ void Tab1Core::NextDrive(MainFrameState& f)
         m_nPoll = 0;
 }
 
-bool Tab1Core::PassOver()
+bool Tab1Core::PassOver(CStandInfo& d)
 {
+    // A changed command is never held back by what the drive owes: it
+    // becomes its write here as at the idle visit, and goes out at the
+    // drive's next visit, before the reads that wait.
+    if (d.m_bControlChanged != 0) {
+        d.m_bControlChanged = 0;
+        d.m_bReqWriteControl = 1;
+    }
     MainFrameState& f = m_pHost->Frame();
     ScanHandOver();
     NextDrive(f);

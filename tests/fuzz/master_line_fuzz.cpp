@@ -82,7 +82,7 @@ int BusyCount(const Tab1Core& c)
     const uint8_t flags[] = {c.m_bPolling,      c.m_bReadingWindow,   c.m_bExtracting,
                              c.m_bWritingControl, c.m_bWritingParam, c.m_bSavingEeprom,
                              c.m_bReadingControl, c.m_bUploading,    c.m_bRefreshingGroup,
-                             c.m_bDownloading};
+                             c.m_bRereading,      c.m_bDownloading};
     int n = 0;
     for (uint8_t f : flags) {
         FUZZ_CHECK(f == 0 || f == 1);

@@ -53,6 +53,7 @@ const KnobName kNames[] = {
     {"silence", KnobKind::Silence, false, false, 0},
     {"babble", KnobKind::Babble, true, false, 300},
     {"again", KnobKind::Again, true, false, 30},
+    {"twice", KnobKind::Twice, true, false, 200},
 };
 
 Bytes Reframe(Bytes frame)
@@ -271,6 +272,11 @@ Reply FaultKnobs::Apply(const Bytes& frame, int nAddress, int nBaud, std::uint32
             else
                 reply.push_back(Chunk{k->nValue, Bytes{0x00}});
         }
+        // A repeater: the reply as it went out, its pieces joined, once more.
+        // A piece's delay counts from the end of the one before, so GAP from
+        // the last piece is GAP after the reply's last byte.
+        if (const Knob* k = get(KnobKind::Twice))
+            reply.push_back(Chunk{k->nValue, Flatten(reply)});
     }
 
     // Only before a reply that goes out as the drive's own: alone, or before

@@ -11,7 +11,9 @@
 namespace drivesim {
 
 // One piece of a reply on the wire: wait nDelayMs (from the end of the request
-// for the first piece, from the previous piece otherwise), then send bytes.
+// for the first piece, from the end of the previous piece otherwise), then
+// send bytes. The wire time of the bytes is the line's to add when it paces
+// them, so a delay is the silence before the piece.
 struct Chunk {
     int nDelayMs = 0;
     Bytes bytes;
@@ -36,8 +38,9 @@ enum class KnobKind {
     Silence,   // silence: no reply
     Babble,    // babble[=N]: N noise bytes (default 300) streamed at the line rate instead of the reply
     Again,     // again[=GAP]: the drive's previous read reply once more before this one, which follows GAP ms later (default 30)
+    Twice,     // twice[=GAP]: the reply once more, byte for byte, GAP ms after its end (default 200)
 };
-inline constexpr int kKnobKinds = static_cast<int>(KnobKind::Again) + 1;
+inline constexpr int kKnobKinds = static_cast<int>(KnobKind::Twice) + 1;
 
 struct Knob {
     KnobKind kind = KnobKind::Delay;

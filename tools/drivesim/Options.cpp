@@ -41,6 +41,7 @@ const char* const kUsage =
     "  late[=MS]     reply after MS ms (300)      silence      no reply\n"
     "  babble[=N]    N noise bytes (300) at the line rate instead of the reply\n"
     "  again[=GAP]   the previous read reply once more, then the reply GAP ms after it began (30)\n"
+    "  twice[=GAP]   the reply once more, byte for byte, GAP ms after its end (200)\n"
     "\n"
     "Control commands: ping; get ADDR REG [COUNT]; set ADDR REG VALUE...; release ADDR [REG];\n"
     "fault ADDR CODE; alarm ADDR WORD; knob ADDR KNOB...; clear ADDR; counters ADDR; line\n";

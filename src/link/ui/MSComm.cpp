@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,6 +29,7 @@ std::string OpenFailureText(const QSerialPort& port, const std::string& strPath)
 CMSComm::CMSComm(QObject* parent, const PortMap* map)
     : QObject(parent), m_map(map != nullptr ? map : &PortMap::Active())
 {
+    m_clock.start();
     connect(&m_port, &QSerialPort::readyRead, this, &CMSComm::OnReadyRead);
     connect(&m_port, &QSerialPort::errorOccurred, this, &CMSComm::OnErrorOccurred);
 }
@@ -276,8 +278,16 @@ std::string CMSComm::GetLastError() const
     return m_strError;
 }
 
+long long CMSComm::GetQuietUs() const
+{
+    if (m_nLastReceiveNs < 0)
+        return std::numeric_limits<long long>::max() / 2;
+    return (m_clock.nsecsElapsed() - m_nLastReceiveNs) / 1000;
+}
+
 void CMSComm::OnReadyRead()
 {
+    m_nLastReceiveNs = m_clock.nsecsElapsed();
     if (m_nRThreshold <= 0 || m_port.bytesAvailable() < m_nRThreshold)
         return;
     m_nCommEvent = COMM_EV_RECEIVE;

@@ -1,7 +1,8 @@
 // The serial-communications control on QSerialPort. COMn is opened on the
 // device path the port map gives it. The receive event is raised from
 // readyRead, between timer ticks, whenever bytes arrive and at least
-// RThreshold bytes wait (never while RThreshold is 0). A write that the
+// RThreshold bytes wait (never while RThreshold is 0); each arrival is
+// stamped on a steady clock (GetQuietUs). A write that the
 // port refuses or takes only in part makes SetOutput return false; one that
 // fails later on its way out (QSerialPort's WriteError) raises the event
 // with COMM_EV_WRITE_ERROR; GetLastError then reads "COM1 (/dev/ttyUSB0):
@@ -10,6 +11,7 @@
 // here ever waits for the line or shows a message box.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
 #include <QString>
@@ -50,6 +52,7 @@ public:
     short GetCommEvent() const override;
     void SetOnComm(std::function<void()> onComm) override;
     std::string GetLastError() const override;
+    long long GetQuietUs() const override;
 
 signals:
     // The port closed by itself (the device went away); the text says which
@@ -78,6 +81,8 @@ private:
     short m_nCommEvent = COMM_EV_NONE;
     std::function<void()> m_onComm;
     std::string m_strError;
+    QElapsedTimer m_clock;           // the steady clock GetQuietUs reads
+    qint64 m_nLastReceiveNs = -1;    // when bytes last arrived, on it; -1 before any
     bool m_bWriting = false;     // inside SetOutput: a write error is its result, not an event
     bool m_bWriteError = false;  // a write error came while m_bWriting
 };

@@ -26,9 +26,9 @@ void CFrameMasterHost::PostNotice(const std::string& text, const std::string& ca
                            QMessageBox::Critical);
 }
 
-void CFrameMasterHost::OnRunAccepted(CStandInfo& drive)
+void CFrameMasterHost::OnRunSent(CStandInfo& drive)
 {
-    if (CFrameSupervision* sup = m_frame.GetSupervision()) sup->Core().OnRunAccepted(drive);
+    if (CFrameSupervision* sup = m_frame.GetSupervision()) sup->Core().OnRunSent(drive);
 }
 
 void CFrameMasterHost::OnDriveAsked(CStandInfo& /*drive*/)

@@ -15,7 +15,7 @@ public:
     void SetProgressPos(int nPos) override;
     void PostNotice(const std::string& text, const std::string& caption) override;
     // The supervision of the frame's timers judges the line by these.
-    void OnRunAccepted(CStandInfo& drive) override;
+    void OnRunSent(CStandInfo& drive) override;
     void OnDriveAsked(CStandInfo& drive) override;
     void OnDriveSilent(CStandInfo& drive) override;
     void OnMonitorRead(CStandInfo& drive) override;

@@ -63,6 +63,7 @@ public:
     short GetCommEvent() const override { return m_inner.GetCommEvent(); }
     void SetOnComm(std::function<void()> f) override { m_inner.SetOnComm(std::move(f)); }
     std::string GetLastError() const override { return m_inner.GetLastError(); }
+    long long GetQuietUs() const override { return m_inner.GetQuietUs(); }
 
 private:
     ISerialControl& m_inner;

@@ -1,7 +1,7 @@
 // The main window's Run on a drive that takes a while to report running: a
 // drive running 300 ms after the command keeps its run; one that needs 1.5 s
-// has it withdrawn (the grace is a second from the write), and the withdrawal
-// reaches the drive.
+// has it withdrawn (the grace is a second from the first status read after
+// the run write), and the withdrawal reaches the drive.
 #include <QtTest>
 
 #include "SimProcess.h"

@@ -235,15 +235,16 @@ private slots:
         frame->OnStopInverter();
         QTRY_VERIFY_WITH_TIMEOUT(!SimRunning(7), 5000);
 
-        // A drive that falls silent: its run is withdrawn about a second after
-        // the write first went out, and it reads "without communication".
+        // A drive whose replies are lost (it still hears and obeys) reads
+        // "without communication"; the run asked of it is not withdrawn
+        // while it cannot say whether it runs.
         QCOMPARE(m_sim.Command("knob 4 silence"), std::string("ok"));
         frame->m_nCurInverter = 1;
         CStandInfo& silent = *frame->m_pInverter[1];
         frame->OnRunInverter();
         QVERIFY(silent.m_nControl[0] & CW_RUN);
-        QTRY_VERIFY_WITH_TIMEOUT((silent.m_nControl[0] & CW_RUN) == 0, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("without communication"), 5000);
+        QVERIFY2(silent.m_nControl[0] & CW_RUN, "kept while the drive cannot be asked");
         // It keeps reading so while the master goes on asking it.
         QElapsedTimer silentFor;
         silentFor.start();
@@ -253,10 +254,15 @@ private slots:
             QTest::qWait(5);
         }
         QCOMPARE(lapses, 0);
+        // Heard again, it reports running: the program never stopped it.
+        QVERIFY(SimRunning(4));
         QCOMPARE(m_sim.Command("clear 4"), std::string("ok"));
-        QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("normal standby"), 5000);
-        QTest::qWait(1000);
-        QVERIFY(!SimRunning(4));
+        QTRY_COMPARE_WITH_TIMEOUT(silent.GetStateText(), std::string("run at clockwise"), 5000);
+        QTest::qWait(1500);
+        QVERIFY(silent.m_nControl[0] & CW_RUN);
+        QVERIFY(SimRunning(4));
+        frame->OnStopInverter();
+        QTRY_VERIFY_WITH_TIMEOUT(!SimRunning(4), 5000);
     }
 
     void rangeWithoutDrivesTriesEveryAddressThenSaysSo()

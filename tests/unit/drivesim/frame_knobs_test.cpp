@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace drivesim;
 using simtest::ReadFrame;
@@ -257,6 +258,95 @@ TEST_F(KnobTest, AgainSendsThePreviousReadReplyFirst)
     }
 }
 
+namespace {
+
+// A drive on a line of its own at baud: one read without knobs (the reply
+// `again` repeats), then one of another register with the knobs, those
+// named "twice..." only when bTwice.
+Reply AskOnOwnLine(int baud, const std::vector<std::string>& knobs, bool bTwice)
+{
+    Line line(LineConfig{baud, 0, false});
+    DriveConfig c;
+    c.nAddress = 1;
+    c.nIdentity = 0x1101;
+    Drive* drive = line.AddDrive(c);
+    line.HandleFrame(ReadFrame(1, 0x320F, 1));
+    for (const std::string& text : knobs) {
+        if (!bTwice && text.rfind("twice", 0) == 0)
+            continue;
+        Knob k;
+        std::string error;
+        EXPECT_TRUE(ParseKnob(text, k, error)) << text << ": " << error;
+        drive->Knobs().Add(k);
+    }
+    return line.HandleFrame(ReadFrame(1, 0x320D, 1));
+}
+
+}  // namespace
+
+TEST(DrivesimKnobs, TwiceRepeatsTheReplyAsItWentOutGapAfterItsEnd)
+{
+    // The same request without `twice` gives the reply as it goes out; with
+    // it, the same pieces and then their bytes once more in one piece. A
+    // delay is the silence after the piece before (the line adds each
+    // piece's wire time when it paces the bytes), so the copy's delay is GAP
+    // whatever the rate: 9 ms of the 7-byte reply at 9600 are not added again.
+    struct Case {
+        int baud;
+        std::vector<std::string> knobs;
+        int copyDelay;          // -1: no copy
+        std::size_t copySize;   // bytes repeated
+        std::size_t ownFrom;    // the pieces before it are `again`'s, not repeated
+    } cases[] = {
+        {9600, {"twice=50"}, 50, 7, 0},
+        {115200, {"twice=50"}, 50, 7, 0},
+        {9600, {"twice"}, 200, 7, 0},
+        {9600, {"delay=40", "twice=50"}, 50, 7, 0},
+        {9600, {"crc", "twice=50"}, 50, 7, 0},
+        {9600, {"split=3/20", "twice=50"}, 50, 7, 0},
+        {115200, {"trail=70", "split=2/10", "twice=0"}, 0, 8, 0},
+        {9600, {"noise", "truncate=2", "twice=50"}, 50, 6, 0},
+        {9600, {"again=30", "twice=50"}, 50, 7, 1},
+        {9600, {"silence", "twice"}, -1, 0, 0},
+        {9600, {"babble=20", "twice"}, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.baud) + " " + c.knobs.front() + " ... " + c.knobs.back();
+        const Reply plain = AskOnOwnLine(c.baud, c.knobs, false);
+        const Reply r = AskOnOwnLine(c.baud, c.knobs, true);
+        const bool bCopy = c.copyDelay >= 0;
+        ASSERT_EQ(r.size(), plain.size() + (bCopy ? 1 : 0)) << name;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            EXPECT_EQ(r[i].nDelayMs, plain[i].nDelayMs) << name << " piece " << i;
+            EXPECT_EQ(r[i].bytes, plain[i].bytes) << name << " piece " << i;
+        }
+        if (!bCopy)
+            continue;
+        const Bytes own = Flatten(Reply(plain.begin() + static_cast<std::ptrdiff_t>(c.ownFrom), plain.end()));
+        EXPECT_EQ(own.size(), c.copySize) << name;
+        EXPECT_EQ(r.back().bytes, own) << name;
+        EXPECT_EQ(r.back().nDelayMs, c.copyDelay) << name;
+    }
+    // Spoiled bytes are repeated spoiled; silence stays silence.
+    const Reply spoiled = AskOnOwnLine(9600, {"crc", "twice"}, true);
+    ASSERT_EQ(spoiled.size(), 2u);
+    EXPECT_FALSE(CrcOk(spoiled[1].bytes.data(), spoiled[1].bytes.size()));
+    EXPECT_TRUE(AskOnOwnLine(9600, {"silence", "twice"}, true).empty());
+}
+
+TEST_F(KnobTest, TwiceOnceActsOnOneReplyOnly)
+{
+    const Reply r = Ask("twice=80@1");
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].bytes, normal);
+    EXPECT_EQ(r[1].bytes, normal);
+    EXPECT_EQ(r[1].nDelayMs, 80);
+    EXPECT_TRUE(drive->Knobs().Empty());
+    const Reply next = Ask("");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].bytes, normal);
+}
+
 TEST_F(KnobTest, ChanceActsOnSomeRepliesOnly)
 {
     Add("crc%25");
@@ -278,7 +368,7 @@ TEST(DrivesimKnobs, MalformedKnobsAreRefused)
 {
     for (const char* text : {"foo", "delay", "crc=1", "silence=2", "split=1/10", "split=3", "delay=-5", "crc@0",
                              "truncate=0", "addr=300", "noise=0x100", "length=0", "babble=0", "delay=x", "late=@1",
-                             "crc%0", "crc%101", "again=x", "late=300%"}) {
+                             "crc%0", "crc%101", "again=x", "late=300%", "twice=x", "twice=-1", "twice=5/5"}) {
         Knob k;
         std::string error;
         EXPECT_FALSE(ParseKnob(text, k, error)) << text;

@@ -18,6 +18,10 @@ public:
     };
 
     int nTick = 0;                    // the fixture's current tick
+    long long nNowUs = 0;             // the control's clock: the fixture sets it at each tick
+    long long nLastReceiveUs = -1;    // when bytes last arrived; -1 before any
+    // Bytes delivered between two ticks arrive this long after the tick before.
+    long long nDeliverAfterUs = 25000;
     std::vector<std::string> calls;   // property writes, in order ("CommPort=8")
     std::vector<Write> writes;        // Output, with the tick
     std::vector<uint8_t> input;       // bytes waiting
@@ -33,6 +37,7 @@ public:
     {
         if (!bOpen)
             return;
+        nLastReceiveUs = nNowUs + nDeliverAfterUs;
         input.insert(input.end(), bytes.begin(), bytes.end());
         if (m_nRThreshold > 0 && input.size() >= static_cast<size_t>(m_nRThreshold) && m_onComm) {
             m_nCommEvent = COMM_EV_RECEIVE;
@@ -126,6 +131,7 @@ public:
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }
     std::string GetLastError() const override { return m_strError; }
+    long long GetQuietUs() const override { return nLastReceiveUs < 0 ? 1LL << 40 : nNowUs - nLastReceiveUs; }
 
 private:
     short m_nPort = 1;

@@ -22,11 +22,11 @@ const char* Name(Outcome o)
 // Read of the 11-register monitor block of slave 1 and its normal reply.
 const Bytes kReadMonitor = WithCrc({0x01, 0x03, 0x32, 0x10, 0x00, 0x0B});
 
-Bytes ReadReplyOf(uint8_t addr, int nWords, uint8_t func = 0x03)
+Bytes ReadReplyOf(uint8_t addr, int nWords, uint8_t func = 0x03, uint8_t first = 0x10)
 {
     Bytes f = {addr, func, static_cast<uint8_t>(2 * nWords)};
     for (int i = 0; i < nWords; ++i) {
-        f.push_back(static_cast<uint8_t>(0x10 + i));
+        f.push_back(static_cast<uint8_t>(first + i));
         f.push_back(static_cast<uint8_t>(0x80 + i));
     }
     return WithCrc(f);
@@ -83,8 +83,15 @@ protected:
     void Tick()
     {
         port.nTick = nTick;
+        port.nNowUs = static_cast<long long>(nTick) * Tab1Core::kTickMs * 1000;
         core.OnTimer(1);
         ++nTick;
+    }
+    // What the reply handler does: takes the accepted reply.
+    void TakeReply()
+    {
+        core.m_bReplyOk = 0;
+        core.m_Arbiter.Taken(false);
     }
 
     bool Ended() const { return core.m_bWaiting == 0 && core.m_bSendPending == 0; }
@@ -253,9 +260,10 @@ TEST_F(LinkTest, BurstWhileNothingIsAwaitedIsKeptWithinTheBuffer)
     Tick();
     port.Deliver(kReply27);
     ASSERT_EQ(core.m_bReplyOk, 1);
-    core.m_bReplyOk = 0;  // the handler takes the reply; the line is not held
-    ASSERT_EQ(core.m_bHold, 0);
+    TakeReply();  // the line is not held
+    ASSERT_FALSE(core.IsLineHeld());
     port.Deliver(Repeat(0xAA, 400));
+    Tick();  // read once the line is quiet
     EXPECT_EQ(core.m_nRxLen, Tab1Core::kRxBufSize);
     EXPECT_EQ(core.m_bBadReply, 0) << "unjudged bytes change no outcome";
     EXPECT_EQ(core.m_bReplyOk, 0);
@@ -386,11 +394,11 @@ TEST_F(LinkTest, ExtraByteAfterTheReplyIsDroppedAtTheNextSend)
     Tick();
     EXPECT_EQ(core.m_bReplyOk, 1);
     EXPECT_EQ(0, std::memcmp(core.m_RxBuf, kReply27.data(), kReply27.size()));
-    core.m_bReplyOk = 0;  // the handler takes the reply
+    TakeReply();
     BuildRead();
     Tick();
     EXPECT_TRUE(port.input.empty());
-    port.Deliver(kReply27);
+    port.Deliver(ReadReplyOf(1, 11, 0x03, 0x20));
     EXPECT_EQ(Result(), Outcome::Ok);
 }
 
@@ -402,6 +410,8 @@ TEST_F(LinkTest, BytesReceivedWhileAnAcceptedReplyWaitsAreDropped)
     port.Deliver(kReply27);
     ASSERT_EQ(core.m_bReplyOk, 1);
     port.Deliver(ReadReplyOf(7, 11));
+    Tick();  // heard once the line is quiet: another slave's frame leaves the reply standing
+    EXPECT_EQ(core.m_bReplyOk, 1);
     EXPECT_EQ(core.m_RxBuf[0], 0x01);
     EXPECT_TRUE(port.input.empty());
 }
@@ -414,29 +424,24 @@ TEST_F(LinkTest, LateReplyAfterTheTimeOutIsNeverTheNextReply)
     for (int k = 1; k <= 3; ++k)
         Tick();
     ASSERT_EQ(core.m_bTimeout, 1);
-    EXPECT_EQ(core.m_bHold, 0) << "the line is free for other slaves";
-    EXPECT_EQ(core.m_Guard.State(1), SlaveState::Owed);
-    port.Deliver(kReply27);  // the late answer, before tick 4: never judged
+    EXPECT_FALSE(core.IsLineHeld()) << "the line is free for other slaves";
+    EXPECT_EQ(core.m_Arbiter.OwedCount(1), 1);
+    port.Deliver(kReply27);  // the late answer, before tick 4: never judged as a reply
+    Tick();
     EXPECT_EQ(core.m_bTimeout, 1);
     EXPECT_EQ(core.m_bReplyOk, 0);
-    EXPECT_EQ(core.m_Guard.State(1), SlaveState::Settling);
-    EXPECT_EQ(core.m_Guard.LateTicks(1), 4);
+    EXPECT_EQ(core.m_Arbiter.OwedCount(1), 0) << "its late reply answered it";
+    EXPECT_EQ(core.m_Arbiter.LateTicks(1), 4);
 
-    // The next request to the slave, a write built at tick 4, waits until
-    // the slave has been quiet as long as its reply was late: ticks 4 to 7;
-    // it goes out at tick 8, and its replies are waited for 5 ticks.
+    // The next request to the slave goes at once, and its replies are
+    // waited for as long as they have been seen to come late.
     BuildWrite();
-    while (nTick < 8) {
-        Tick();
-        EXPECT_TRUE(port.writes.size() == 1u) << nTick;
-    }
     Tick();
     ASSERT_EQ(port.writes.size(), 2u);
-    EXPECT_EQ(port.writes[1].nTick, 8);
-    EXPECT_EQ(core.m_bTimeout, 0);
+    EXPECT_EQ(port.writes[1].nTick, 5);
     EXPECT_EQ(core.m_nWaitLimitTicks, 5);
     // A read reply that still comes meets the write's check.
-    port.Deliver(kReply27);
+    port.Deliver(ReadReplyOf(1, 11, 0x03, 0x40));
     EXPECT_EQ(Result(), Outcome::Bad);
 }
 
@@ -497,7 +502,7 @@ struct HoldCase {
     int nDroppedAt;
     // The next frame: a write to slave 1, a write to slave 2, another read of slave 1.
     enum Next { Write, WriteToSlave2, OtherRead } next = Write;
-    bool bGuardOff = false;  // the slave guard is switched off
+    bool bArbiterOff = false;  // the line arbiter is switched off
 };
 
 void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
@@ -507,7 +512,7 @@ class LineHold : public LinkTest, public ::testing::WithParamInterface<HoldCase>
 TEST_P(LineHold, NextFrameGoesOutAtTheRightTick)
 {
     const HoldCase& c = GetParam();
-    core.SetSlaveGuard(!c.bGuardOff);
+    core.SetArbiterOn(!c.bArbiterOff);
     Open();
     BuildRead();
     core.m_bRepeat = c.bRepeat ? 1 : 0;
@@ -521,7 +526,8 @@ TEST_P(LineHold, NextFrameGoesOutAtTheRightTick)
             if (d.nBefore == k)
                 port.Deliver(d.bytes);
         if (k >= c.nBuildAt && !bBuilt && core.m_bWaiting == 0) {
-            core.m_bReplyOk = 0;  // the handler took the outcome
+            if (core.m_bReplyOk == 1)
+                TakeReply();
             switch (c.next) {
             case HoldCase::Write: BuildWrite(); break;
             case HoldCase::WriteToSlave2: BuildWriteToSlave2(); break;
@@ -539,7 +545,7 @@ TEST_P(LineHold, NextFrameGoesOutAtTheRightTick)
     EXPECT_EQ(nDropped, c.nDroppedAt);
     if (nSent >= 0) {
         EXPECT_TRUE(port.input.empty()) << "the input is emptied as the frame goes out";
-        EXPECT_EQ(core.m_bHold, 0);
+        EXPECT_FALSE(core.IsLineHeld());
         EXPECT_EQ(core.m_bWaiting, 1);
     }
 }
@@ -558,37 +564,36 @@ const HoldCase kHoldCases[] = {
     // On time: no hold, the next frame goes out at once.
     {"OnTimeReplyIsNotHeld", false, {{1, kReply27}}, 2, 2, -1},
     {"OnTimeExceptionIsNotHeld", false, {{1, kExc}}, 3, 3, -1},
+    {"AcceptedRepeatIsNotHeld", true, {{1, kReply27}}, 2, 2, -1},
+    {"OwnReplyOnceMoreAfterTheTakenOneHoldsNothing", true, {{1, kReply27}, {4, kReply27}}, 2, 2, -1},
     // A time-out holds no line: another slave is asked at once, and so is the
     // slave with a write (its echo cannot pass for a read reply); the slave
-    // that owes the read's reply gets no other read until 2 s after it.
+    // that owes the read's reply gets another read one time-out later, at
+    // twice its time-out after the first.
     {"TimeOutLeavesTheLineToOtherSlaves", false, {}, 4, 4, -1, HoldCase::WriteToSlave2},
     {"TimeOutLetsAWriteGoToTheSlave", false, {}, 4, 4, -1, HoldCase::Write},
-    {"TimeOutKeepsAnotherReadTwoSeconds", false, {}, 4, SlaveGuard::kOwedTicks, -1, HoldCase::OtherRead},
-    // Its late reply ends that: the slave gets another frame once it has been
-    // quiet as long as the reply was late.
-    {"LateReplyKeepsTheSlaveAsLongAgain", false, {{4, kReply27}}, 4, 8, -1, HoldCase::Write},
-    {"LateExceptionBelowTheThresholdKeepsTheSlaveAsLongAgain", false, {{5, kExc}}, 6, 10, -1, HoldCase::Write},
+    {"TimeOutKeepsAnotherReadOneTimeOutMore", false, {}, 4, 6, -1, HoldCase::OtherRead},
+    // Its late reply, heard before the send, answers it: the read goes at once.
+    {"LateReplyLetsTheReadGo", false, {{4, kReply27}}, 4, 4, -1, HoldCase::OtherRead},
+    {"LateExceptionLetsTheReadGo", false, {{5, kExc}}, 5, 5, -1, HoldCase::OtherRead},
     // A bad reply holds the line until twice the time-out (6 ticks) has
     // passed since the send ...
     {"BadReplyHoldsUntilTickSix", false, {{1, Corrupt(kReply27)}}, 2, 6, -1},
-    {"AcceptedRepeatHoldsUntilTickSix", true, {{1, kReply27}}, 2, 6, -1},
-    {"WrongAddressHoldsTheLineForOtherSlaves", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1, HoldCase::WriteToSlave2},
-    // ... the slave answered by another one still owes its reply ...
-    {"WrongAddressKeepsAnotherReadTwoSeconds", false, {{1, ReadReplyOf(2, 11)}}, 2, SlaveGuard::kOwedTicks, -1,
-     HoldCase::OtherRead},
-    // ... and until no byte has come for one time-out (3 ticks); a second
-    // reply of the slave keeps it settling as long as it came late.
-    {"RepeatsOwnReplyAfterTheAcceptedOneKeepsTheSlave", true, {{1, kReply27}, {4, kReply27}}, 2, 8, -1},
+    // ... and until no byte has come for one time-out (3 ticks).
     {"NoiseAfterABadReply", false, {{1, Corrupt(kReply27)}, {2, {0xFF}}, {5, {0x00}}}, 2, 8, -1},
+    // A whole frame of a slave nobody asked holds nothing back: nothing more
+    // of it is on its way. The awaited slave still owes its reply.
+    {"UnaskedFrameOfAnotherSlaveHoldsNothing", false, {{1, ReadReplyOf(2, 11)}}, 2, 2, -1, HoldCase::WriteToSlave2},
+    {"UnaskedFrameKeepsAnotherReadOfTheOwingSlaveToTickSix", false, {{1, ReadReplyOf(2, 11)}}, 2, 6, -1, HoldCase::OtherRead},
     // A line that never falls quiet: the read ends as a bad reply at tick 5
     // (longer than its time on the wire allows); the next frame is held 20
     // ticks (6 to 25), then ends as a time-out without being sent.
     {"BabbleDropsTheHeldFrameAfterTwentyTicks", false, EveryTick({0x55, 0x55}, 1, 60), 6, -1, 25},
-    // With the slave guard off a time-out holds the whole line, until twice
+    // With the arbiter off a time-out holds the whole line, until twice
     // the time-out has passed and no byte has come for one time-out.
-    {"GuardOffTimeOutHoldsUntilTickSix", false, {}, 4, 6, -1, HoldCase::Write, true},
-    {"GuardOffLateReplyIsThrownAwayAndExtendsTheHold", false, {{6, kReply27}}, 4, 9, -1, HoldCase::Write, true},
-    {"GuardOffLateExceptionIsThrownAway", false, {{5, kExc}}, 4, 8, -1, HoldCase::Write, true},
+    {"ArbiterOffTimeOutHoldsUntilTickSix", false, {}, 4, 6, -1, HoldCase::Write, true},
+    {"ArbiterOffLateReplyIsThrownAwayAndExtendsTheHold", false, {{6, kReply27}}, 4, 9, -1, HoldCase::Write, true},
+    {"ArbiterOffLateExceptionIsThrownAway", false, {{5, kExc}}, 4, 8, -1, HoldCase::Write, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, LineHold, ::testing::ValuesIn(kHoldCases),
@@ -603,7 +608,7 @@ struct SecondFrameCase {
     const char* name;
     Bytes after;  // delivered after the reply, before the next tick
     Outcome outcome;
-    bool bGuardOff = false;
+    bool bArbiterOff = false;
 };
 
 void PrintTo(const SecondFrameCase& c, std::ostream* os) { *os << c.name; }
@@ -613,7 +618,7 @@ class SecondFrame : public LinkTest, public ::testing::WithParamInterface<Second
 TEST_P(SecondFrame, DecidesWhetherTheReplyIsTaken)
 {
     const SecondFrameCase& c = GetParam();
-    core.SetSlaveGuard(!c.bGuardOff);
+    core.SetArbiterOn(!c.bArbiterOff);
     Open();
     BuildRead();
     Tick();
@@ -622,55 +627,76 @@ TEST_P(SecondFrame, DecidesWhetherTheReplyIsTaken)
     port.Deliver(c.after);
     Tick();
     EXPECT_STREQ(Name(Result()), Name(c.outcome));
-    EXPECT_EQ(core.m_bHold, c.outcome == Outcome::Bad ? 1 : 0);
+    EXPECT_EQ(core.IsLineHeld(), c.outcome == Outcome::Bad);
+    if (c.outcome == Outcome::Ok) {
+        EXPECT_EQ(0, std::memcmp(core.m_RxBuf, kReply27.data(), kReply27.size()));
+    }
 }
 
 const SecondFrameCase kSecondFrameCases[] = {
-    {"OwnReplyOnceMore", kReply27, Outcome::Bad},
-    {"BeginningOfASecondFrame", Slice(kReply27, 0, 3), Outcome::Bad},
+    // The same answer twice (a repeater on the line): it stands.
+    {"OwnReplyOnceMore", kReply27, Outcome::Ok},
+    {"AnotherReplyOfTheSameShape", ReadReplyOf(1, 11, 0x03, 0x30), Outcome::Bad},
+    {"BeginningOfASecondFrame", Slice(ReadReplyOf(1, 11, 0x03, 0x30), 0, 3), Outcome::Bad},
     {"OwnExceptionAfterTheReply", kExc, Outcome::Bad},
     {"NoiseByteAfterTheReply", {0x00}, Outcome::Ok},
     {"AnotherSlavesFrameAfterTheReply", ReadReplyOf(2, 11), Outcome::Ok},
-    {"GuardOffTakesTheFirst", kReply27, Outcome::Ok, true},
+    {"ArbiterOffTakesTheFirst", ReadReplyOf(1, 11, 0x03, 0x30), Outcome::Ok, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SecondFrame, ::testing::ValuesIn(kSecondFrameCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// A reply accepted for a repeated frame waits for the hold to end: it is
-// taken at tick 6 on a quiet line; noise that never stops makes it bad after
-// 20 ticks (neither taken nor waited for without end).
-class ReplyUnderTheHold : public LinkTest, public ::testing::WithParamInterface<bool> {};
+// An accepted reply is taken once no byte has come for as long as a second
+// frame of its slave would take to begin (6 characters + 2 ms, 8.9 ms at
+// 9600 baud), reckoned from when its last byte arrived; a line that never
+// falls quiet makes it bad after 20 ticks.
+struct SettleCase {
+    const char* name;
+    long long nArrivesAfterUs;  // after the tick before, of 50 ms
+    bool bNoisy;                // a noise byte arrives 1 ms before every tick
+    int nTakenAt;               // the tick that takes it; -1: made bad
+    int nBadAt;
+};
 
-TEST_P(ReplyUnderTheHold, IsTakenWhenTheLineFallsQuiet)
+void PrintTo(const SettleCase& c, std::ostream* os) { *os << c.name; }
+
+class Settling : public LinkTest, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(Settling, ReplyIsTakenOnceTheLineIsQuiet)
 {
-    const bool bNoisy = GetParam();
+    const SettleCase& c = GetParam();
     Open();
     BuildRead();
-    core.m_bRepeat = 1;
     Tick();
+    port.nDeliverAfterUs = c.nArrivesAfterUs;
     port.Deliver(kReply27);
     ASSERT_EQ(core.m_bReplyOk, 1);
+    port.nDeliverAfterUs = 49000;
     int taken = -1;
-    for (int k = 1; k <= 40 && taken < 0; ++k) {
-        if (bNoisy)
+    int bad = -1;
+    for (int k = 1; k <= 40 && taken < 0 && bad < 0; ++k) {
+        if (c.bNoisy && k > 1)
             port.Deliver({0x00});
         Tick();
-        if (core.m_bHold == 0 || core.m_bReplyOk == 0)
+        if (core.m_bReplyOk == 0)
+            bad = k;
+        else if (core.m_bReplyWaits == 0)
             taken = k;
     }
-    if (bNoisy) {
-        EXPECT_EQ(taken, static_cast<int>(Tab1Core::kHoldLimitTicks));
-        EXPECT_EQ(core.m_bReplyOk, 0);
-        EXPECT_EQ(core.m_bBadReply, 1);
-    } else {
-        EXPECT_EQ(taken, 6);
-        EXPECT_EQ(core.m_bReplyOk, 1);
-    }
+    EXPECT_EQ(taken, c.nTakenAt);
+    EXPECT_EQ(bad, c.nBadAt);
 }
 
-INSTANTIATE_TEST_SUITE_P(QuietOrNoisy, ReplyUnderTheHold, ::testing::Bool(),
-                         [](const auto& p) { return std::string(p.param ? "Noisy" : "Quiet"); });
+const SettleCase kSettleCases[] = {
+    {"EndedWellBeforeTheTick", 25000, false, 1, -1},
+    {"EndedNineMillisecondsBeforeTheTick", 41000, false, 1, -1},
+    {"EndedRightBeforeTheTickWaitsOneTick", 45000, false, 2, -1},
+    {"LineThatNeverFallsQuiet", 49000, true, -1, 20},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Settling, ::testing::ValuesIn(kSettleCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LinkTest, HoldLastsTwiceTheSlowFramesOwnTimeOut)
 {
@@ -698,28 +724,28 @@ TEST_F(LinkTest, ClosingThePortEndsTheHold)
         BuildRead();
         Tick();
         port.Deliver(Corrupt(kReply27));
-        ASSERT_EQ(core.m_bHold, 1);
+        ASSERT_TRUE(core.IsLineHeld());
         if (how == 0) {
             core.ClosePort();
             Open();
         } else {
             core.OpenPort();  // reopened with new settings
         }
-        EXPECT_EQ(core.m_bHold, 0);
+        EXPECT_FALSE(core.IsLineHeld());
         BuildRead();
         const size_t before = port.writes.size();
         Tick();
         EXPECT_EQ(port.writes.size(), before + 1);
         port.Deliver(kReply27);
-        core.m_bReplyOk = 0;
+        TakeReply();
     }
     // ResetLink, which the scheduler applies while the port is closed.
     BuildRead();
     Tick();
     port.Deliver(Corrupt(kReply27));
-    ASSERT_EQ(core.m_bHold, 1);
+    ASSERT_TRUE(core.IsLineHeld());
     core.ResetLink();
-    EXPECT_EQ(core.m_bHold, 0);
+    EXPECT_FALSE(core.IsLineHeld());
 }
 
 // ---------------------------------------------------------------------------
@@ -763,9 +789,10 @@ TEST_P(WriteFail, EndsTheRequestAtOnce)
     EXPECT_EQ(core.m_bTimeout, 0);
     EXPECT_EQ(core.m_bBadReply, 0);
     EXPECT_EQ(core.m_bReplyOk, c.bFailed ? 0 : 1);
-    EXPECT_EQ(core.m_bHold, 0);
+    EXPECT_FALSE(core.IsLineHeld());
     // The next frame goes out in the very next tick.
-    core.m_bReplyOk = 0;
+    if (core.m_bReplyOk == 1)
+        TakeReply();
     BuildRead();
     const size_t before = port.writes.size();
     Tick();

@@ -54,12 +54,8 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(LinkTransaction, m_bWaiting, 1, kCleared),
     KX_FIELD(LinkTransaction, m_nWaitTicks, 5, kCleared),
     KX_FIELD(LinkTransaction, m_bReplyOk, 1, kCleared),
-    KX_FIELD(LinkTransaction, m_bSecondFrame, 1, kCleared),
-    KX_FIELD(LinkTransaction, m_nGuardTicks, 7, kCleared),
     KX_FIELD(LinkTransaction, m_nSettleTicks, 5, kCleared),
-    KX_FIELD(LinkHold, m_bHold, 1, kCleared),
-    KX_FIELD(LinkHold, m_nQuietTicks, 4, kCleared),
-    KX_FIELD(LinkHold, m_nHeldTicks, 3, kCleared),
+    KX_FIELD(LinkTransaction, m_bReplyWaits, 1, kCleared),
     // Buffers, the last outcome and the last frame's timing are kept.
     KX_FIELD(LinkKept, m_TxBuf[0], 7, kKept),
     KX_FIELD(LinkKept, m_nTxLen, 8, kKept),
@@ -73,10 +69,12 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(LinkKept, m_bTimeout, 1, kKept),
     KX_FIELD(LinkKept, m_bWriteFailed, 1, kKept),
     KX_FIELD(LinkKept, m_bRepeat, 1, kKept),
-    KX_FIELD(LinkKept, m_nSentTicks, 11, kKept),
     KX_FIELD(LinkKept, m_nWaitLimitTicks, 12, kKept),
-    // The slave guard outlives every reset.
-    KX_FIELD(LinkSlaves, m_bGuardOn, 0, kKept),
+    KX_FIELD(LinkKept, m_nSendTag, 11u, kKept),
+    KX_FIELD(LinkKept, m_bEchoInDoubt, 1, kKept),
+    // The replies stored lately outlive every reset (the arbiter may still
+    // find them in doubt).
+    KX_FIELD(LinkBooks, m_nStoredNext, 5, kKept),
     // The engine's requests, of every kind, and its cursors are cleared.
     KX_FIELD(EngineRequests, m_bRequest[ReqKind::ReadIdentity], 1, kCleared),
     KX_FIELD(EngineRequests, m_bRequest[ReqKind::ReadParams], 1, kCleared),
@@ -122,12 +120,16 @@ const FieldCase kResetLinkCases[] = {
     KX_FIELD(OperationState, m_bReadingControl, 1, kCleared),
     KX_FIELD(OperationState, m_bUploading, 1, kCleared),
     KX_FIELD(OperationState, m_bRefreshingGroup, 1, kCleared),
+    KX_FIELD(OperationState, m_bRereading, 1, kCleared),
     KX_FIELD(OperationState, m_bDownloading, 1, kCleared),
     KX_FIELD(OperationState, m_pOpDrive, &g_drive, kCleared),
     KX_FIELD(OperationState, m_strOpName, std::string("QM150"), kCleared),
     KX_FIELD(OperationState, m_nWritePhase, Tab1Core::kPhaseReadBack, kCleared),
     KX_FIELD(OperationState, m_nDownOne, 4, kCleared),
     KX_FIELD(OperationState, m_nDownUnwritten, 0x21, kCleared),
+    KX_FIELD(OperationState, m_bBlockUnanswered, 1, kCleared),
+    KX_FIELD(OperationState, m_nDownOneJudged, 2, kCleared),
+    KX_FIELD(OperationState, m_bDownSilent, 1, kCleared),
     // The upload's and download's cursors, the write, the parked wave read
     // and the port watch are kept.
     KX_FIELD(SchedulerKept, m_nUpGroup, 3, kKept),
@@ -165,16 +167,25 @@ TEST(MasterState, ResetLinkClearsWhatItOwnsAndKeepsTheRest)
     FakeSerial port2;
     Tab1Core core(port2, set);
     core.m_Refused.push_back({1, 2, 3, 4});
-    // What the slave guard learned of a late slave outlives the reset.
-    const uint8_t frame[] = {0x05, 0x03, 0x32, 0x10, 0x00, 0x0B, 0x00, 0x00};
-    core.m_Guard.Sent(frame, 8);
-    for (int i = 0; i < 7; ++i)
-        core.m_Guard.Tick();
-    ASSERT_EQ(core.m_Guard.OutOfTurn(frame, 2), 5);
+    // What the line arbiter learned of a late slave outlives the reset; its
+    // line hold does not.
+    LineArbiter& arbiter = core.m_Arbiter;
+    const std::vector<uint8_t> read = WithCrc({0x05, 0x03, 0x32, 0x10, 0x00, 0x01});
+    const std::vector<uint8_t> reply = WithCrc({0x05, 0x03, 0x02, 0x12, 0x34});
+    arbiter.Sent(read.data(), 8, 7, REPLY_READ, 3, 1);
+    for (int i = 0; i < 3; ++i)
+        arbiter.Tick();
+    ASSERT_FALSE(arbiter.WindowEnded());
+    for (int i = 3; i < 7; ++i)
+        arbiter.Tick();
+    arbiter.Unawaited(reply.data(), static_cast<int>(reply.size()));
+    arbiter.Sent(read.data(), 8, 7, REPLY_READ, 3, 2);
+    arbiter.Spoilt(reply.data(), 2);
+    ASSERT_TRUE(arbiter.IsHeld());
     core.ResetLink();
     EXPECT_TRUE(core.m_Refused.empty());
-    EXPECT_EQ(core.m_Guard.LateTicks(5), 7);
-    EXPECT_EQ(core.m_Guard.State(5), SlaveState::Settling);
+    EXPECT_EQ(arbiter.LateTicks(5), 7);
+    EXPECT_FALSE(arbiter.IsHeld());
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // SimSerial stands in for the serial control: a frame written to Output goes
 // to the drivesim line model at once, and the reply's pieces arrive between
 // ticks at the times the model gives them (plus, when paced, their time on
-// the wire), raising the receive event the way the control does. FakeHost is
+// the wire), raising the receive event the way the control does. Pieces
+// arrive in the order of their times, as on the pseudo-terminal line: a reply
+// held back arrives after the replies to later requests. FakeHost is
 // the window: the frame's state, and records of log lines, progress calls,
 // notices and the line signals.
 #pragma once
@@ -72,18 +74,21 @@ public:
     // Delivers every piece due by ms, raising the receive event.
     void AdvanceTo(int ms)
     {
-        nNowMs = ms;
         while (!m_pending.empty() && m_pending.front().nAtMs <= ms) {
-            const Bytes bytes = m_pending.front().bytes;
+            const Pending piece = m_pending.front();
             m_pending.pop_front();
             if (!bOpen)
                 continue;
-            input.insert(input.end(), bytes.begin(), bytes.end());
+            // The piece arrives at its own time: the receive event sees that clock.
+            nNowMs = std::max(nNowMs, piece.nAtMs);
+            m_nLastReceiveMs = piece.nAtMs;
+            input.insert(input.end(), piece.bytes.begin(), piece.bytes.end());
             if (m_nRThreshold > 0 && input.size() >= static_cast<size_t>(m_nRThreshold) && m_onComm) {
                 m_nCommEvent = COMM_EV_RECEIVE;
                 m_onComm();
             }
         }
+        nNowMs = ms;
     }
     // The last write fails on its way out: the event comes between ticks.
     void FailWrite()
@@ -184,12 +189,12 @@ public:
         for (const drivesim::Chunk& c : reply) {
             at += c.nDelayMs;
             if (!bPaced) {
-                m_pending.push_back({at, c.bytes});
+                DeliverAt(at, c.bytes);
                 continue;
             }
             // Paced: each byte arrives at the end of its own time on the wire.
             for (size_t k = 0; k < c.bytes.size(); ++k)
-                m_pending.push_back({at + drivesim::WireTimeMs(k + 1, m_settings.nBaud), Bytes{c.bytes[k]}});
+                DeliverAt(at + drivesim::WireTimeMs(k + 1, m_settings.nBaud), Bytes{c.bytes[k]});
             at += drivesim::WireTimeMs(c.bytes.size(), m_settings.nBaud);
         }
         return true;
@@ -197,6 +202,10 @@ public:
     short GetCommEvent() const override { return m_nCommEvent; }
     void SetOnComm(std::function<void()> f) override { m_onComm = std::move(f); }
     std::string GetLastError() const override { return strError; }
+    long long GetQuietUs() const override
+    {
+        return m_nLastReceiveMs < 0 ? 1LL << 40 : (static_cast<long long>(nNowMs) - m_nLastReceiveMs) * 1000;
+    }
 
 private:
     struct Pending {
@@ -210,6 +219,7 @@ private:
     short m_nRThreshold = 0;
     short m_nCommEvent = COMM_EV_NONE;
     std::function<void()> m_onComm;
+    int m_nLastReceiveMs = -1;  // when bytes last arrived
 };
 
 class FakeHost : public IMasterHost {

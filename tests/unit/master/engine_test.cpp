@@ -17,7 +17,7 @@ void Probe(Master& m, int address)
     scan.nTried = 0;
     scan.bFound = 0;
     scan.bNoReply = 0;
-    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 400));
+    ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 100));
 }
 
 }  // namespace
@@ -69,10 +69,15 @@ TEST(Engine, ResendRepeatsTheSameFrameUpToThreeTimes)
         const char* knob;
         int frames;     // monitor reads sent for the one poll
         bool answered;  // the poll ended with an accepted reply
+        int gap;        // ticks from a frame to its resend
     };
+    // After spoilt bytes the line is held: each resend goes out six ticks
+    // (twice the time-out) after the frame it repeats. After a whole frame
+    // of the slave that answers nothing (its CRC holds), nothing more is on
+    // its way: the resend goes at the next tick.
     const Case cases[] = {
-        {"crc@1", 2, true},  {"crc@3", 4, true},      {"crc@4", 4, false}, {"addr@2", 3, true},
-        {"length@1", 2, true}, {"truncate@4", 4, false}, {"noise@1", 2, true},
+        {"crc@1", 2, true, 6},    {"crc@3", 4, true, 6},        {"crc@4", 4, false, 6}, {"addr@2", 3, true, 6},
+        {"length@1", 2, true, 2}, {"truncate@4", 4, false, 6}, {"noise@1", 2, true, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.knob);
@@ -91,10 +96,8 @@ TEST(Engine, ResendRepeatsTheSameFrameUpToThreeTimes)
             if (Reg(s.bytes) != 0x3210)
                 break;
             EXPECT_EQ(s.bytes, m.port.sent[0].bytes);
-            // After a bad reply the line is held: each resend goes out six
-            // ticks (twice the time-out) after the frame it repeats.
             if (polls > 0) {
-                EXPECT_EQ(s.nTick, m.port.sent[static_cast<size_t>(polls) - 1].nTick + 6);
+                EXPECT_EQ(s.nTick, m.port.sent[static_cast<size_t>(polls) - 1].nTick + c.gap);
             }
             ++polls;
             if (polls == c.frames)
@@ -116,12 +119,12 @@ TEST(Engine, NoAnswerTimesOutAtTheThirdTickWithoutResend)
     m.AddListed("pump", 1, kQM25, false);
     m.Ticks(45);
     ASSERT_GE(m.port.sent.size(), 2u);
-    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4. The
-    // drive owes the reply, which may still come: it is asked nothing new
-    // until 2 s after the poll went out (the end of tick 39); the next poll
-    // goes at tick 40.
+    // Sent at tick 0, timed out at the end of tick 3, judged at tick 4 and
+    // taken at tick 5. The drive owes the reply, which may still come: no
+    // read goes to it until twice the time-out after the poll went out; the
+    // next poll goes at tick 6, as when the whole line waited.
     EXPECT_EQ(m.port.sent[0].nTick, 0);
-    EXPECT_EQ(m.port.sent[1].nTick, SlaveGuard::kOwedTicks);
+    EXPECT_EQ(m.port.sent[1].nTick, 6);
     EXPECT_EQ(m.port.sent[1].bytes, m.port.sent[0].bytes);
     EXPECT_EQ(m.host.silent, std::vector<std::string>{"pump"});
 }
@@ -152,7 +155,7 @@ TEST(Engine, FailedWriteEndsTheRequestWithoutCountingTheDriveSilent)
         failOnce();  // tick 0
         EXPECT_EQ(m.core.m_bWaiting, 0);
         EXPECT_EQ(m.core.m_bWriteFailed, 1);
-        EXPECT_EQ(m.core.m_bHold, 0);
+        EXPECT_FALSE(m.core.IsLineHeld());
         // Judged at tick 1, taken by the scheduler at tick 2, which sends the
         // next poll at once: no resend, no hold.
         m.Ticks(2);
@@ -222,9 +225,9 @@ TEST(Engine, RegisterBlockIsReadInBlocksOf30)
         m.AddLoaded("pump", 1, kQM25);
         MainFrameState& f = m.StartWaveRead(75);
         BadReplies(m, {{0x4000, bad}, {0x401E, bad}, {0x403C, bad}});
-        // Another slave's replies: the drive may still owe its own, so each
-        // next block waits up to 2 s.
-        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 400));
+        // Another slave's replies leave the drive owing its own: the next
+        // block waits only for their windows to pass.
+        ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 100));
         std::vector<std::pair<int, int>> reads;
         int frames = 0;
         for (const auto& s : m.port.sent) {
@@ -393,7 +396,7 @@ TEST(Engine, ProbeRestartsFromStepZeroWithOneBudgetOfThree)
         scan.bScanRequest = 1;
         scan.nStartAddr = 3;
         BadReplies(m, {{0x0861, 1}});
-        ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 200));
+        ASSERT_TRUE(m.TickUntil([&] { return scan.bFound == 1 || scan.bNoReply == 1; }, 40));
         EXPECT_EQ(scan.bFound, 1);
         std::vector<int> regs;
         for (const auto& s : m.port.sent)

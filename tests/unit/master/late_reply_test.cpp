@@ -3,9 +3,10 @@
 // request. A read reply does not say which registers it carries, so two
 // groups of the same size (F0 and F1 of the QM150 set, 13 parameters each)
 // would otherwise be mistaken for each other, and a parameter block of 11
-// registers for the monitor block. A drive whose replies may still be on
-// their way gets no new request; one that always answers late is waited for
-// as long as it takes, so it works, slowly.
+// registers for the monitor block. A drive whose reply may still be on its
+// way gets no new read until that reply's window has passed, a reply that
+// could be another request's is not stored, and one that always answers late
+// is waited for as long as it has been seen to take, so it works, slowly.
 #include <random>
 
 #include "MasterChecks.h"
@@ -144,11 +145,11 @@ struct LateLine {
 
 TEST(LateReply, LateF0ReplyIsNeverStoredAsF1)
 {
-    // The control-block read is answered 356 ms late, F0's read 336 ms late.
-    // The control block's reply comes while the drive owes it: nothing else
-    // is asked of the drive until it has come and the drive has been quiet
-    // as long again, and from then on its replies are waited for that long,
-    // so F0's late reply is taken for F0's own read.
+    // The control-block read is answered 356 ms late, F0's read 336 ms late
+    // (F0 and F1 of the QM150 set are both 13 parameters: their replies look
+    // alike). Each late reply comes while its read is owed and answers it;
+    // F0's is never taken for F1's, and the upload completes with every
+    // value right (checked after every tick).
     LateLine line;
     line.Late(0x3200, 1, 356);
     line.Late(0x0000, 1, 336);
@@ -156,8 +157,8 @@ TEST(LateReply, LateF0ReplyIsNeverStoredAsF1)
     ASSERT_TRUE(line.RunUpload(d));
     EXPECT_TRUE(FirstWrongValue(d, *line.sim).empty());
     EXPECT_TRUE(line.m.host.HasLog("drive finishing all lead-in datas."));
-    EXPECT_EQ(line.SentAtMs(0x0000, 2), -1) << "F0 was read once";
-    EXPECT_GE(line.SentAtMs(0x0000, 1), line.SentAtMs(0x3200, 1) + 2 * 356);
+    EXPECT_EQ(d.m_nControl[4], kReadBack) << "the control block read again";
+    EXPECT_GE(line.m.core.m_Arbiter.LateTicks(kAddr), 356 / Tab1Core::kTickMs);
 }
 
 TEST(LateReply, LateF1ReplyIsNeverStoredAsF0DuringTheRetry)
@@ -194,17 +195,16 @@ TEST(LateReply, EveryReplyLateAndANoiseBurstStillUploadsRightValues)
     ASSERT_TRUE(line.RunChecked(d, 40));
     EXPECT_EQ(d.m_nStatus[1], kOutputFrequency);
     EXPECT_EQ(line.m.host.silent.size(), 1u) << "only the first request timed out";
-    EXPECT_GE(line.m.core.m_Guard.LateTicks(kAddr), 6);
+    EXPECT_GE(line.m.core.m_Arbiter.LateTicks(kAddr), 6);
 }
 
 TEST(LateReply, BabblingLineEndsEachRequestAsATimeOutWithoutSendingIt)
 {
     // At 9600 baud the drive answers the first poll with a babble of 4000
-    // bytes (4.6 s): the poll ends as a bad reply, its resend is held 20
-    // ticks and ends as a time-out unsent (the drive counted silent). The
-    // drive still owes the poll's reply, so the next poll is built only 2 s
-    // after the first went out, is held as well and ends the same way; once
-    // the line is quiet polling goes on.
+    // bytes (4.6 s): the poll ends as a bad reply and the line is held. Its
+    // resend, and each poll after it, is held kHoldLimitTicks and ends as a
+    // time-out unsent (the drive counted silent); nothing is sent into the
+    // babble, and once the line is quiet polling goes on.
     Master m(drivesim::LineConfig{9600});
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     sim->Knobs().Add({drivesim::KnobKind::Babble, 4000, 0, 1});
@@ -212,17 +212,17 @@ TEST(LateReply, BabblingLineEndsEachRequestAsATimeOutWithoutSendingIt)
     CStandInfo& d = m.AddListed("pump", 1, kQM25, false);
     m.Ticks(70);
     EXPECT_EQ(m.port.sent.size(), 1u) << "nothing is sent into the babble";
-    EXPECT_EQ(m.host.silent.size(), 2u);
+    // Each held frame ends after kHoldLimitTicks: three by tick 70.
+    EXPECT_EQ(m.host.silent.size(), 3u);
     ASSERT_TRUE(m.TickUntil([&] { return d.m_nStatus[1] == 1500; }, 100));
 }
 
-TEST(LateReply, ProbeRestartWaitsForTheLineAndTheSlave)
+TEST(LateReply, ProbeRestartWaitsForTheLineOnly)
 {
     // Another slave answers the identification probe's first step: the probe
-    // starts again from step 0 six ticks later (the same frame may go to a
-    // slave that owes its reply). Its reply is accepted, but the first
-    // sending's reply may still come: the next step, another frame, goes
-    // out only 2 s after the slave was last asked.
+    // starts again from step 0 six ticks later (the line held after the bad
+    // reply). Its reply is accepted and the next step, another read, follows
+    // at once: the slave's window for the first sending has passed.
     Master m;
     m.AddSimDrive(3, 0x0001, true);
     BadReplies(m, {{0x320A, 1}});
@@ -235,7 +235,7 @@ TEST(LateReply, ProbeRestartWaitsForTheLineAndTheSlave)
     ASSERT_EQ(m.port.sent.size(), 4u);
     EXPECT_EQ(m.port.sent[1].nTick - m.port.sent[0].nTick, 6);
     EXPECT_EQ(Reg(m.port.sent[1].bytes), 0x320A);
-    EXPECT_EQ(m.port.sent[2].nTick - m.port.sent[1].nTick, SlaveGuard::kOwedTicks);
+    EXPECT_LE(m.port.sent[2].nTick - m.port.sent[1].nTick, 2);
     EXPECT_EQ(Reg(m.port.sent[2].bytes), 0x0861);
 }
 
@@ -297,7 +297,8 @@ struct RandomCase {
     int nBaud;
     bool bPaced;
     uint16_t nIdentity;
-    bool bRepeat;  // the previous reply sent again; else replies late
+    bool bRepeat;     // the previous reply sent again; else replies late
+    bool bTurnaround; // the drive answers 5 to 45 ms after a request (one time for each seed)
 };
 
 void PrintTo(const RandomCase& c, std::ostream* os) { *os << c.name; }
@@ -313,6 +314,8 @@ TEST_P(RandomFaults, NoWrongValueOverManySeeds)
         LateLine line(c.nBaud, c.nIdentity);
         line.m.port.bPaced = c.bPaced;
         std::mt19937 rng(seed);
+        if (c.bTurnaround)
+            line.sim->Knobs().Add({drivesim::KnobKind::Delay, std::uniform_int_distribution<int>(5, 45)(rng), 0, -1});
         line.everyRequest = [&](const Bytes&) {
             if (std::uniform_int_distribution<int>(0, 9)(rng) != 0)
                 return;  // nine replies in ten come as they should
@@ -330,13 +333,13 @@ TEST_P(RandomFaults, NoWrongValueOverManySeeds)
 }
 
 const RandomCase kRandomCases[] = {
-    {"LateQM25At9600Paced", 9600, true, kQM25, false},
-    {"LateQM150At115200", 115200, false, kQM150, false},
-    {"RepeatedQM25At9600", 9600, false, kQM25, true},
-    {"RepeatedQM25At9600Paced", 9600, true, kQM25, true},
-    {"RepeatedQM150At115200", 115200, false, kQM150, true},
-    {"RepeatedQM150At115200Paced", 115200, true, kQM150, true},
-    {"RepeatedQM150At9600Paced", 9600, true, kQM150, true},
+    {"LateQM25At9600Paced", 9600, true, kQM25, false, false},
+    {"LateQM150At115200", 115200, false, kQM150, false, true},
+    {"RepeatedQM25At9600", 9600, false, kQM25, true, false},
+    {"RepeatedQM25At9600Paced", 9600, true, kQM25, true, true},
+    {"RepeatedQM150At115200", 115200, false, kQM150, true, true},
+    {"RepeatedQM150At115200Paced", 115200, true, kQM150, true, true},
+    {"RepeatedQM150At9600Paced", 9600, true, kQM150, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RandomFaults, ::testing::ValuesIn(kRandomCases),
@@ -344,8 +347,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RandomFaults, ::testing::ValuesIn(kRandomCases),
 
 TEST(LateReply, OtherDrivesAreServedWhileOneOwesItsReply)
 {
-    // b's poll goes unanswered: b owes its reply for 2 s and gets no new
-    // request meanwhile, while a is polled on as before; then b is asked again.
+    // b's poll goes unanswered: b owes its reply, and gets no new read until
+    // twice its time-out has passed since that poll (as when the whole line
+    // waited), while a is polled on meanwhile.
     Master m;
     ListTwoPolledDrives(m);
     drivesim::Drive* b = m.line.Find(2);
@@ -353,17 +357,18 @@ TEST(LateReply, OtherDrivesAreServedWhileOneOwesItsReply)
     const size_t from = m.port.sent.size();
     ASSERT_TRUE(m.TickUntil([&] { return !m.host.silent.empty(); }, 20));
     const int silentAt = m.nTick;
-    m.Ticks(SlaveGuard::kOwedTicks);
+    m.Ticks(20);
     std::vector<int> toA;
     std::vector<int> toB;
     for (const auto& s : m.SentFrom(from))
         (s.bytes[0] == 1 ? toA : toB).push_back(s.nTick);
-    ASSERT_FALSE(toB.empty());
-    const int unanswered = toB.front();
     ASSERT_GE(toB.size(), 2u) << "b is asked again";
-    EXPECT_GE(toB[1] - unanswered, SlaveGuard::kOwedTicks);
+    const int unanswered = toB.front();
+    EXPECT_GE(toB[1] - unanswered, 2 * line_bounds::kMinTimeoutTicks);
+    EXPECT_LE(toB[1] - unanswered, 2 * line_bounds::kMinTimeoutTicks + 4) << "not held for seconds";
     int polledMeanwhile = 0;
     for (int t : toA)
-        polledMeanwhile += t > silentAt && t < toB[1];
-    EXPECT_GE(polledMeanwhile, SlaveGuard::kOwedTicks / 4) << "a is polled on";
+        polledMeanwhile += t > unanswered && t < toB[1];
+    EXPECT_GE(polledMeanwhile, 1) << "a is polled on";
+    EXPECT_GE(silentAt, unanswered);
 }

@@ -15,16 +15,12 @@ using mastertest::SimSerial;
 class WatchHost : public mastertest::FakeHost {
 public:
     Supervision* pSup = nullptr;
-    void OnRunAccepted(CStandInfo& d) override
-    {
-        FakeHost::OnRunAccepted(d);
-        pSup->OnRunAccepted(d);
-    }
     void OnDriveSilent(CStandInfo& d) override
     {
         FakeHost::OnDriveSilent(d);
         pSup->OnDriveSilent(d);
     }
+    void OnRunSent(CStandInfo& d) override { pSup->OnRunSent(d); }
     void OnMonitorRead(CStandInfo& d) override { pSup->OnMonitorRead(d); }
 };
 
@@ -139,7 +135,7 @@ TEST(RunStartTiming, ManyDrivesTheFirstReplyAfterTheGraceDecides)
     for (int t = 0; t < 160 && endedAt < 0; ++t) {
         rig.Tick();
         const RunWatch w = rig.sup.GetRunWatch(rig.Drive());
-        if (takenAt < 0 && (w == RunWatch::Sent || w == RunWatch::Accepted)) takenAt = t;
+        if (takenAt < 0 && (w == RunWatch::Sent || w == RunWatch::Counting)) takenAt = t;
         if (takenAt >= 0 && w == RunWatch::Idle) endedAt = t;
     }
     ASSERT_GE(takenAt, 0);

@@ -163,15 +163,6 @@ TEST(Scheduler, RefusedOrFailedDownloadBlockIsWrittenOneParameterAtATime)
         std::vector<int> unread;               // F0 indexes the record marks unread afterwards
     };
     const Silent none = [](const Bytes&) { return false; };
-    auto codes = [](int first, int last, const std::string& text) {
-        std::vector<std::string> lines;
-        for (int i = first; i <= last; ++i)
-            lines.push_back("F0-0" + std::to_string(i) + text);
-        return lines;
-    };
-    std::vector<std::string> deadLogs = codes(0, 8, " Write failed");
-    for (const std::string& line : codes(0, 8, " Read back failed"))
-        deadLogs.push_back(line);
     const Case cases[] = {
         {"one value out of range", false, {{1, 60000}, {2, 123}, {5, 2000}}, none,
          {0, 1, 2, 3, 4, 5, 6, 7, 8}, {{1, 1}}, {"F0-01 Write refused, exception 3"},
@@ -181,10 +172,11 @@ TEST(Scheduler, RefusedOrFailedDownloadBlockIsWrittenOneParameterAtATime)
         {"a block not answered", false, {{2, 123}, {8, 1}},
          [](const Bytes& r) { return Func(r) == 0x10 && Reg(r) == 0x0000 && Count(r) > 1; },
          {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}, {}, {{2, 123}, {8, 1}}, {}},
-        // Neither the block nor its first parameter answered: the rest of the
-        // block is not tried; the read-back goes unanswered too.
+        // Neither the block nor its first parameter answered: the drive has
+        // gone silent. One line for the block; the rest of it is not tried,
+        // nor read back, and its values are marked unread.
         {"a drive that stopped answering", false, {{2, 123}},
-         [](const Bytes& r) { return Reg(r) < 9; }, {0}, {{0, 9}}, deadLogs, {{2, 0}},
+         [](const Bytes& r) { return Reg(r) < 9; }, {0}, {}, {"F0-00 Write failed"}, {{2, 0}},
          {0, 1, 2, 3, 4, 5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
@@ -241,7 +233,7 @@ TEST(Scheduler, RefusedOrFailedDownloadBlockIsWrittenOneParameterAtATime)
                 const bool bUnread = g == 0 && std::count(c.unread.begin(), c.unread.end(), i) > 0;
                 uint16_t w = 0;
                 if (!sim->Peek(static_cast<uint16_t>((g << 8) | i), w) ||
-                    d.m_bParamUnread[d.GetFlatIndex(g, i)] != (bUnread ? 1 : 0) ||
+                    (d.m_bParamUnread[d.GetFlatIndex(g, i)] != 0) != bUnread ||
                     (!bUnread && (d.GetParam(g, i) & 0xFFFF) != w))
                     wrong.push_back(d.GetParamCode(g, i));
             }
@@ -419,8 +411,8 @@ TEST(Scheduler, FailedControlWriteIsSentAgainAtThreeVisitsThenGivenUp)
         return std::nullopt;
     };
     d.SetReset(true);
-    // Each write times out; the drive is asked nothing new for 2 s after it.
-    m.Ticks(3 * SlaveGuard::kOwedTicks + 20);
+    // Each write times out and goes again at the drive's next visit.
+    m.Ticks(60);
     int writes = 0;
     for (const auto& s : m.port.sent)
         writes += Func(s.bytes) == 0x10;
@@ -544,10 +536,8 @@ TEST(Scheduler, RefusedOrFailedParameterWriteIsReadBack)
         };
         d.SetParamRaw(99, 0, 2);
         ASSERT_TRUE(d.QueueParamWrite(0, 2));
-        // Unanswered, the write leaves the drive owing its reply (which may
-        // bring a read reply sent once more): the read back goes out 2 s
-        // after the write.
-        m.Ticks(SlaveGuard::kOwedTicks + 20);
+        // Refused or unanswered, the value is read back at once.
+        m.Ticks(30);
         EXPECT_EQ(m.host.CountLog(c.log), 1);
         EXPECT_EQ(d.GetParam(0, 2), 11);  // the drive's value, read back
         EXPECT_EQ(d.GetParamWriteCount(), 0);

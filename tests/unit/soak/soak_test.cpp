@@ -13,8 +13,8 @@
 // commands, monitor windows, page and group changes, downloads, EEPROM saves,
 // register-block reads, drive trips, the serial terminal borrowing the port,
 // reopen requests, and drives disconnected and found again by a scan (which
-// asks for their upload). Replies come up to 1.5 s late: the slave guard
-// keeps a drive that owes a reply apart until 2 s after its request.
+// asks for their upload). Replies come up to 1.5 s late: the line arbiter
+// ties a reply to its request for 2 s after the request.
 // Phase 2, clean: the faults stop, the drives are stopped and their trips
 // cleared, every disconnected drive is scanned back, and the line stays clean
 // for the rest of the run (at least 45,000 ticks).
@@ -32,7 +32,8 @@
 // KX_SOAK_LOG=1 prints every event-log line with its tick,
 // KX_SOAK_TRACE=<address> every frame to that drive and the faults put on
 // its replies, KX_SOAK_WATCH=<address>:<group>:<index> every change of that
-// parameter's value in the record and of the slave guard's state.
+// parameter's value in the record and of what the line arbiter knows of its
+// slave.
 #include <unistd.h>
 
 #include <array>
@@ -58,7 +59,7 @@ constexpr int kDrives = 32;
 constexpr int kBaud = 115200;
 // The latest a reply may be held back after its request went out, in ms:
 // with the request's and the reply's time on the wire (3 and 7 ms at most)
-// it arrives within the 2 s the slave guard waits for an owed reply.
+// it arrives within the 2 s the line arbiter ties a reply to its request.
 constexpr int kLatestMs = 1500;
 constexpr int kCleanTicks = 45000;
 constexpr int kCheckEvery = 10000;
@@ -156,7 +157,7 @@ public:
     void SetProgressRange(int, int) override {}
     void SetProgressPos(int) override {}
     void PostNotice(const std::string&, const std::string&) override { ++nNotices; }
-    void OnRunAccepted(CStandInfo& d) override { sup.OnRunAccepted(d); }
+    void OnRunSent(CStandInfo& d) override { sup.OnRunSent(d); }
     void OnDriveAsked(CStandInfo&) override { ++nAsked; }
     void OnDriveSilent(CStandInfo& d) override
     {
@@ -738,7 +739,7 @@ public:
             return "the port is not up";
         const Tab1Core& c = m.core;
         if (c.m_bExtracting || c.m_bWritingControl || c.m_bWritingParam || c.m_bSavingEeprom ||
-            c.m_bReadingControl || c.m_bUploading || c.m_bRefreshingGroup || c.m_bDownloading)
+            c.m_bReadingControl || c.m_bUploading || c.m_bRefreshingGroup || c.m_bRereading || c.m_bDownloading)
             return "an operation is busy";
         for (int i = 0; i < f.GetInverterCount(); ++i) {
             const CStandInfo& d = *f.m_pInverter[i];
@@ -780,7 +781,8 @@ public:
             sup.OnTimer(1);
     }
 
-    // KX_SOAK_WATCH: a parameter's value and its slave's guard, each change.
+    // KX_SOAK_WATCH: a parameter's value and what the line arbiter knows of
+    // its slave, each change.
     void Watch()
     {
         if (nWatch[0] <= 0)
@@ -790,13 +792,14 @@ public:
             if (d.m_nAddress != nWatch[0])
                 continue;
             const int value = d.GetParam(nWatch[1], nWatch[2]);
-            const SlaveGuard& g = m.core.m_Guard;
-            const int state = static_cast<int>(g.State(nWatch[0])) * 100 + g.OwedCount(nWatch[0]) * 10 + m.core.m_bHold;
+            const LineArbiter& g = m.core.m_Arbiter;
+            const int state = (g.KeepsReadsBack(nWatch[0]) ? 100 : 0) + g.OwedCount(nWatch[0]) * 10 +
+                              (m.core.IsLineHeld() ? 1 : 0);
             if (value != nWatched[0] || state != nWatched[1])
-                std::printf("%d watch: value %d, unread %d; guard state %d, owes %d, late %d ticks; line held %d\n",
+                std::printf("%d watch: value %d, unread %d; reads kept back %d, owes %d, late %d ticks; line held %d\n",
                             m.nTick, value, d.m_bParamUnread[d.GetFlatIndex(nWatch[1], nWatch[2])],
-                            static_cast<int>(g.State(nWatch[0])), g.OwedCount(nWatch[0]), g.LateTicks(nWatch[0]),
-                            m.core.m_bHold);
+                            g.KeepsReadsBack(nWatch[0]) ? 1 : 0, g.OwedCount(nWatch[0]), g.LateTicks(nWatch[0]),
+                            m.core.IsLineHeld() ? 1 : 0);
             nWatched = {value, state};
         }
     }
@@ -899,8 +902,8 @@ public:
                     CheckAfterCleanTicks();
                 if (tally.nSettledAt >= 0) {
                     // Settled stays settled: nothing fails, nothing is held.
-                    EXPECT_EQ(m.core.m_bHold, 0) << "tick " << m.nTick;
-                    if (m.core.m_bHold != 0)
+                    EXPECT_FALSE(m.core.IsLineHeld()) << "tick " << m.nTick;
+                    if (m.core.IsLineHeld())
                         return;
                 }
             }
@@ -1004,22 +1007,22 @@ TEST(Soak, ThirtyTwoDrivesUnderRandomFaultsAndOperations)
     soak->Run();
 }
 
-TEST(Soak, StormyLineStoresWrongValuesOnlyWithTheSlaveGuardOff)
+TEST(Soak, StormyLineStoresWrongValuesOnlyWithTheArbiterOff)
 {
     // The fault phase in its worst weather throughout, replies up to 1.5 s
-    // late: with the slave guard no value stored is wrong; switched off, the
-    // same faults store wrong values (what the guard prevents).
+    // late: with the line arbiter no value stored is wrong; switched off, the
+    // same faults store wrong values (what the arbiter prevents).
     const auto seed = static_cast<std::uint32_t>(EnvLong("KX_SOAK_SEED", 20261212));
     const long ticks = EnvLong("KX_SOAK_STORM_TICKS", 150000);
     for (bool guard : {true, false}) {
-        SCOPED_TRACE(guard ? "guard on" : "guard off");
+        SCOPED_TRACE(guard ? "arbiter on" : "arbiter off");
         auto soak = std::make_unique<Soak>(ticks, seed);
         soak->nSeed = seed;
         soak->bCountWrongOnly = !guard;
         soak->bStormy = true;
-        soak->m.core.SetSlaveGuard(guard);
+        soak->m.core.SetArbiterOn(guard);
         soak->RunFaults();
-        std::printf("soak, storm, guard %s: %d wrong values or monitor blocks in %ld ticks\n", guard ? "on" : "off",
+        std::printf("soak, storm, arbiter %s: %d wrong values or monitor blocks in %ld ticks\n", guard ? "on" : "off",
                     soak->nWrong, ticks);
         if (guard)
             EXPECT_EQ(soak->nWrong, 0);

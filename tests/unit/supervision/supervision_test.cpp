@@ -155,7 +155,12 @@ struct Watchdog : public SupervisionFixture {
         d->m_bControlChanged = 0;
         d->m_bReqWriteControl = 1;
     }
-    void WriteStarted() { d->m_bReqWriteControl = 0; }
+    // The scheduler starts it: the master reports the run write sent.
+    void WriteStarted()
+    {
+        d->m_bReqWriteControl = 0;
+        sup.OnRunSent(*d);
+    }
     bool Withdrawn() const { return (d->m_nControl[0] & CW_RUN) == 0; }
     void Ticks(int n)
     {
@@ -173,16 +178,16 @@ TEST_F(Watchdog, RunWaitingForTheLineIsNeverWithdrawn)
     EXPECT_EQ(sup.GetRunWatch(*d), RunWatch::Waiting);
 }
 
-TEST_F(Watchdog, AcceptedRunWaitsForTheNextMonitorReply)
+TEST_F(Watchdog, RunWaitsForAMonitorReplyAfterItsWrite)
 {
+    // Three or more drives listed, or a reply lost: no monitor reply for
+    // seconds after the write. Nothing is counted meanwhile.
     Ticks(3);
     WriteRequested();
     WriteStarted();
-    Ticks(2);
-    sup.OnRunAccepted(*d);
-    // Three or more drives listed: the next poll comes seconds later.
     Ticks(60);
     EXPECT_FALSE(Withdrawn());
+    EXPECT_EQ(sup.GetRunWatch(*d), RunWatch::Sent);
     d->m_nStatus[0] = SW_RUNNING;
     sup.OnMonitorRead(*d);
     Ticks(20);
@@ -190,23 +195,24 @@ TEST_F(Watchdog, AcceptedRunWaitsForTheNextMonitorReply)
     EXPECT_EQ(sup.GetRunWatch(*d), RunWatch::Idle);
 }
 
-TEST_F(Watchdog, AcceptedRunIsWithdrawnWhenTheFirstMonitorReplyAfterTheGraceSaysStanding)
+TEST_F(Watchdog, StandingReplyAfterTheWriteStartsTheGrace)
 {
     WriteRequested();
     WriteStarted();
-    sup.OnRunAccepted(*d);
     Ticks(30);
-    EXPECT_FALSE(Withdrawn());
     sup.OnMonitorRead(*d);  // status word without the running bit
-    EXPECT_FALSE(Withdrawn());  // acted on by the tick
+    EXPECT_EQ(sup.GetRunWatch(*d), RunWatch::Counting);
+    Ticks(static_cast<int>(Supervision::kRunWaitTicks) - 1);
+    EXPECT_FALSE(Withdrawn());
     Ticks(1);
     EXPECT_TRUE(Withdrawn());
     EXPECT_EQ(d->m_bControlChanged, 1);
+    EXPECT_EQ(d->m_nControl[0] & CW_RUN, 0) << "the next write carries no run";
 }
 
-// The grace: 10 frame ticks from the scheduler's taking of the write. Events
-// between ticks: w the write taken, A accepted, R a monitor reply that says
-// running, S one that says standing, t a tick.
+// The grace: kRunWaitTicks frame ticks from the first monitor reply after the
+// run write went out. Events between ticks: w the write sent, R a
+// monitor reply that says running, S one that says standing, t a tick.
 struct GraceCase {
     const char* name;
     const char* events;
@@ -228,7 +234,6 @@ TEST_P(Grace, RunIsKeptOrWithdrawn)
     for (const char* e = c.events; *e != '\0'; ++e) {
         switch (*e) {
         case 'w': WriteStarted(); break;
-        case 'A': sup.OnRunAccepted(*d); break;
         case 'R':
         case 'S':
             d->m_nStatus[0] = *e == 'R' ? SW_RUNNING : 0;
@@ -248,47 +253,42 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Grace,
     ::testing::Values(
         // One drive, polled every 100 ms, reporting running 300 ms after the run.
-        GraceCase{"runningAfter300ms", "wtAtSttSttRtttttttttttttt", 0},
+        GraceCase{"runningAfter300ms", "wtStSttSttRtttttttttttttt", 0},
         // ... after 700 ms: standing replies inside the grace withdraw nothing.
-        GraceCase{"runningAfter700ms", "wtAtStStStStStStStRtttttttttttt", 0},
-        // ... after 1.5 s: the grace has passed and the replies say standing.
-        GraceCase{"runningAfter1500ms", "wtAtStStStStStStStStStStStStSt", 10},
-        // Many drives listed: no reply until long after the grace; the first decides.
-        GraceCase{"firstReplyLateSaysRunning", "wtAttttttttttttttttttttttttttttRtttttttttttt", 0},
-        GraceCase{"firstReplyLateSaysStanding", "wtAttttttttttttttttttttttttttttSt", 30},
+        GraceCase{"runningAfter700ms", "wtStStStStStStStRtttttttttttt", 0},
+        // ... after 1.5 s: the grace from the first standing reply has passed.
+        GraceCase{"runningAfter1500ms", "wtStStStStStStStStStStStStSt", 11},
+        // Many drives listed, or replies lost: the grace waits for the first reply.
+        GraceCase{"firstReplyLateSaysRunning", "wtttttttttttttttttttttttttttttRtttttttttttt", 0},
+        GraceCase{"firstReplyLateSaysStanding", "wtttttttttttttttttttttttttttttStttttttttttt", 39},
+        // A drive that never answers after the write: never withdrawn.
+        GraceCase{"neverAnswered", "wtttttttttttttttttttttttttttttttttttttttt", 0},
         // A stop after the drive ran falls under the drive-stopped-on-its-own rule.
-        GraceCase{"stopsLaterOnItsOwn", "wtAtRtttSttttttttttttt", 15},
-        // Taken and accepted between two ticks.
-        GraceCase{"acceptedBeforeTheTickSawTheWrite", "wAtSttttttttttt", 10},
-        // Never accepted.
-        GraceCase{"neverAccepted", "wtttttttttttt", 10}),
+        GraceCase{"stopsLaterOnItsOwn", "wtRtttSttttttttttttt", 14},
+        // A reply right after the write, before the frame's next tick.
+        GraceCase{"replyRightAfterTheWrite", "wStttttttttttt", 10}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(Watchdog, NeverAcceptedRunIsWithdrawnTenTicksAfterItsFirstSend)
+TEST_F(Watchdog, UnansweredWritesNeverWithdrawTheRun)
 {
     Ticks(5);
     WriteRequested();
     Ticks(5);
     WriteStarted();
-    for (int t = 1; t < 10; ++t) {
+    for (int t = 1; t <= 40; ++t) {
         Ticks(1);
         ASSERT_FALSE(Withdrawn()) << "tick " << t;
-        // The master sends it again after each failure.
-        if (t == 4) d->m_bControlChanged = 1;
-        if (t == 6) d->m_bControlChanged = 0, d->m_bReqWriteControl = 0;
+        // The master sends it again after each failure, then gives up.
+        if (t == 4 || t == 12) d->m_bControlChanged = 1;
+        if (t == 6 || t == 14) d->m_bControlChanged = 0, d->m_bReqWriteControl = 0;
     }
-    Ticks(1);
-    EXPECT_TRUE(Withdrawn());
-    EXPECT_EQ(d->m_bControlChanged, 1);
-    // The next write carries no run.
-    EXPECT_EQ(d->m_nControl[0] & CW_RUN, 0);
+    EXPECT_EQ(sup.GetRunWatch(*d), RunWatch::Sent);
 }
 
 TEST_F(Watchdog, RunOfADriveThatStoppedOnItsOwnIsWithdrawnAfterTenTicks)
 {
     WriteRequested();
     WriteStarted();
-    sup.OnRunAccepted(*d);
     d->m_nStatus[0] = SW_RUNNING;
     sup.OnMonitorRead(*d);
     Ticks(5);

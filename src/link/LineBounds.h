@@ -1,0 +1,76 @@
+// Every wait the Modbus master takes on a faulty line, in one place, with how
+// the waits relate. Times are in the link's 50 ms ticks unless named
+// otherwise. None of them is open-ended, and none of them holds a command
+// back: a control write (run, stop, reset, direction, reference) goes out as
+// soon as the scheduler serves it.
+//
+// A request's own wait (LineArbiter, Tab1Core):
+//  - its time-out: the first byte of its reply is waited for kMinTimeoutTicks,
+//    or longer when the frame itself takes long on the wire
+//    (Tab1Core::TimeoutTicks); for a slave whose replies have been seen to
+//    come late, for its learned lateness + 1 tick (LineArbiter::WaitTicks).
+//  - its settling: an accepted reply is taken once no byte has come for
+//    kSecondFrameChars characters + kSecondFrameSpareUs, reckoned from when
+//    its last byte arrived (a second frame of the slave would have begun by
+//    then): at most one tick; from a slave that is unsure (seen late, owing,
+//    or asked again) one tick more, unless a command waits for that drive.
+//  - a frame still arriving on the line: the next frame waits for it to end,
+//    at most kHoldLimitTicks (a line that never falls quiet).
+//
+// What a slave owes. A request whose window ended without its reply is owed:
+// the reply may still come. It is tied to its request for at most
+// kLateCapTicks; no lateness larger than that is ever learned. Meanwhile:
+//  - a read to that slave is kept back until the owed read's window has
+//    passed: max(2 x its time-out, lateness + 1) after it was sent. As the
+//    owed read itself was waited for max(time-out, lateness + 1), a read is
+//    kept back at most KeptBackAtMost(time-out, lateness) <= kLateCapTicks + 1
+//    after its slave's last time-out: for a slave never seen late, one
+//    time-out more, as the whole line was held before each slave had books.
+//  - a write is never kept back for an owed read (its reply carries another
+//    function code). A parameter write is kept back like a read while a write
+//    of the same register and count is owed (its echo would be the same);
+//    a command is not: it goes, and when its echo is taken the command word
+//    is written once more, once the slave owes no such write.
+//  - a drive that left its last kSilentAfter requests unanswered starts a new
+//    read operation at most every kSilentBackoffTicks (the scheduler passes
+//    over it and serves the others); an operation already running, and every
+//    command, goes on at once.
+//
+// The whole line. After spoilt bytes (a bad reply, or a second frame that
+// makes an accepted reply bad) the line is held until twice the time-out has
+// passed since the send and no byte has come for one time-out; a line that
+// never falls quiet ends the held frame as a time-out unsent after
+// kHoldLimitTicks.
+//
+// The run watchdog (Supervision, on the frame's 100 ms tick) withdraws a run
+// the drive does not report within kRunGraceMs, counted from the first status
+// read the drive answered after the run write went out. So no wait above can
+// run it out: while the line cannot ask, it does not count.
+#pragma once
+
+namespace line_bounds {
+
+inline constexpr int kTickMs = 50;
+inline constexpr int kMinTimeoutTicks = 3;
+inline constexpr int kLateCapTicks = 40;         // 2 s
+inline constexpr int kForgetLateAfter = 50;      // replies on time in a row make a late slave on time again
+inline constexpr int kHoldLimitTicks = 20;       // 1 s
+inline constexpr int kSilentAfter = 2;           // requests left unanswered in a row
+inline constexpr int kSilentBackoffTicks = kLateCapTicks;
+inline constexpr int kSecondFrameChars = 5;      // 3.5 characters of silence, the frame's first, rounded up
+inline constexpr int kSecondFrameSpareUs = 1000;
+inline constexpr int kRunGraceMs = 1000;
+
+// The longest a read is kept back for what its slave owes, after the owed
+// request's time-out (nLateTicks: the slave's learned lateness, 0 if none).
+constexpr int KeptBackAtMost(int nTimeoutTicks, int nLateTicks)
+{
+    return nTimeoutTicks > nLateTicks + 1 ? nTimeoutTicks : nLateTicks + 1;
+}
+
+static_assert(KeptBackAtMost(kMinTimeoutTicks, 0) == kMinTimeoutTicks);
+static_assert(KeptBackAtMost(kMinTimeoutTicks, kLateCapTicks) == kLateCapTicks + 1);
+static_assert(kHoldLimitTicks * kTickMs <= 1000, "a babbling line holds a frame for a second at most");
+static_assert(kSilentBackoffTicks <= kLateCapTicks, "a silent drive is asked at least as often as a reply is tied");
+
+}  // namespace line_bounds
