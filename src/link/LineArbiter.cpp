@@ -93,7 +93,8 @@ bool LineArbiter::HoldsFrameStart(const uint8_t* p, int n, uint8_t nAddress)
     for (int i = 0; i + 1 < n; ++i)
         if (p[i] == nAddress && IsMasterFunction(p[i + 1]))
             return true;
-    return false;
+    // Its address as the last byte: a frame of it may be on its way.
+    return n > 0 && p[n - 1] == nAddress;
 }
 
 bool LineArbiter::Fits(const Key& key, const uint8_t* p, int n)
@@ -177,10 +178,20 @@ const LineArbiter::Seen* LineArbiter::RepeatOf(const Slave& s, const uint8_t* p,
     return nullptr;
 }
 
+bool LineArbiter::IsLastAnswer(const Slave& s, const uint8_t* p, int n) const
+{
+    const Seen* last = nullptr;
+    for (int i = 0; i < s.nSeen; ++i)
+        if (last == nullptr || s.seen[static_cast<size_t>(i)].nAt >= last->nAt)
+            last = &s.seen[static_cast<size_t>(i)];
+    return last != nullptr && last->nLen == n && last->nHash == Hash(p, n);
+}
+
 bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOtherThan, bool bDoubtfulToo)
 {
-    // A frame the slave answered with once more is no doubtful request's own
-    // reply (a repeater's copy, say).
+    // A frame the slave answered with once more, or the very bytes taken for
+    // it, is no doubtful request's own reply (a repeater's copy, or a block
+    // that holds the same words).
     const uint64_t nHash = Hash(p, n);
     const bool bRepeat = RepeatOf(s, p, n) != nullptr;
     for (int i = 0; i < s.nAsked; ++i) {
@@ -191,7 +202,8 @@ bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOthe
         // nothing there.
         const bool bAwaiting = pOtherThan != nullptr;
         const bool bOwed = a.state == Ask::Owed && (!bAwaiting || a.bSilent);
-        const bool bDoubtful = a.state == Ask::Doubtful && !bRepeat && (!bAwaiting || bDoubtfulToo);
+        const bool bDoubtful =
+            a.state == Ask::Doubtful && !bRepeat && a.nTakenHash != nHash && (!bAwaiting || bDoubtfulToo);
         if (!(bOwed || bDoubtful) ||
             m_nNow - a.nSentAt > kLateCapTicks || !Fits(a.key, p, n) ||
             (bAwaiting && a.key.SameRegisters(*pOtherThan)))
@@ -200,6 +212,7 @@ bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOthe
         s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(m_nNow - a.nSentAt, kLateCapTicks)));
         s.nOnTime = 0;
         s.nMissed = 0;
+        s.nTroubleAt = m_nNow;
         a.state = Ask::Answered;
         Remember(s, nHash, n, a.key);
         // What was stored for it was another answer; later replies of the
@@ -236,6 +249,7 @@ bool LineArbiter::NoteFrame(const uint8_t* p, int n)
         return true;
     // Nobody asked for it. A reply stored from the slave lately, whose
     // shape it has, may have been the wrong one of two.
+    s.nTroubleAt = m_nNow;
     if (m_nUnasked < 0 && !m_bUnaskedTold)
         m_nUnasked = p[0];
     for (int i = 0; i < s.nAsked; ++i) {
@@ -253,25 +267,28 @@ void LineArbiter::CloseWindow(Ask state, bool bSilent)
         a->state = state;
         a->bSilent = bSilent;
         s.nMissed = state == Ask::Owed ? s.nMissed + 1 : 0;
+        if (state == Ask::Owed)
+            s.nTroubleAt = m_nNow;
     }
     m_nAwaited = -1;
     m_nAwaitedIndex = -1;
     m_bAccepted = false;
 }
 
-void LineArbiter::CloseBadly(Ask state)
+void LineArbiter::CloseBadly(Ask state, bool bSilent)
 {
     // A doubtful request's own reply may have been spoilt in this window:
     // the words stored for it are not known to be its.
     if (m_nAwaited >= 0) {
         Slave& s = At(m_nAwaited);
+        s.nTroubleAt = m_nNow;
         for (int i = 0; i < s.nAsked; ++i) {
             Asked& a = s.asked[static_cast<size_t>(i)];
             if (a.state == Ask::Doubtful && a.bStored && m_nNow - a.nSentAt <= kLateCapTicks)
                 Suspect(a);
         }
     }
-    CloseWindow(state);
+    CloseWindow(state, bSilent);
 }
 
 void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
@@ -287,10 +304,13 @@ void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
     // more, and from it a doubtful request's own reply is looked for too.
     const bool bUnsure = m_bOn && a != nullptr && (s.nLateTicks > 0 || OwesLike(s, a->key) || m_bResent);
     // In doubt (not stored): the late reply of an owed request of other
-    // registers, taken as that; or, from an unsure slave, another request's
-    // answer once more, a late duplicate more likely than this one's words.
+    // registers, taken as that; or, from a slave that owes a reply of this
+    // shape, another request's answer once more, a late duplicate more likely
+    // than this one's words. From a slave that owes none it is only doubtful
+    // (stored unconfirmed): two blocks may hold the same words, and a slave
+    // once seen late would otherwise never have them stored.
     const bool bOwedsReply = m_bOn && a != nullptr && AnswerLate(s, p, n, &a->key, bUnsure);
-    m_bInDoubt = bOwedsReply || (bUnsure && m_bOthersAnswer);
+    m_bInDoubt = bOwedsReply || (m_bOthersAnswer && OwesLike(s, a->key));
     m_bSettleLonger = bUnsure;
     m_nAcceptedHash = Hash(p, n);
     m_nAcceptedLen = n;
@@ -433,12 +453,15 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
     int len = 0;
     bool bSpoilt = false;
     bool bOthersOnly = true;  // spoilt only by whole frames of other slaves
+    bool bNoiseOnly = true;   // ... or by bytes in which no frame of it begins
     bool bUnasked = false;    // a whole frame nobody asked for came
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
         if (!piece.bWhole) {
             bSpoilt = true;
             bOthersOnly = false;
+            if (HoldsFrameStart(f, piece.nLen, key.nAddress))
+                bNoiseOnly = false;
         } else if (f[0] != key.nAddress) {
             // Another slave's late reply, or an answer of it once more: more
             // of that slave may still be on its way.
@@ -448,24 +471,32 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
                 bUnasked = true;
         } else if (Fits(key, f, piece.nLen)) {
             bOthersOnly = false;
+            bNoiseOnly = false;
             if (at >= 0 && !(len == piece.nLen && std::memcmp(pBytes + at, f, static_cast<size_t>(len)) == 0))
                 bSpoilt = true;  // two different replies at once
             at = piece.nAt;
             len = piece.nLen;
-        } else if (AnswerLate(s, f, piece.nLen)) {
-            bOthersOnly = false;  // an owed request's reply: the wait goes on
-        } else if (RepeatOf(s, f, piece.nLen) != nullptr) {
-            bOthersOnly = false;
-            m_bRepeatPassed = true;  // an old answer once more: the wait goes on
         } else {
             bOthersOnly = false;
-            NoteFrame(f, piece.nLen);
-            bUnasked = true;
+            bNoiseOnly = false;
+            if (AnswerLate(s, f, piece.nLen)) {
+                // An owed request's reply: the wait goes on.
+            } else if (RepeatOf(s, f, piece.nLen) != nullptr) {
+                m_bRepeatPassed = true;  // an old answer once more: the wait goes on
+            } else {
+                NoteFrame(f, piece.nLen);
+                bUnasked = true;
+            }
         }
     }
     if (bSpoilt) {
-        // The slave answered, badly; when only others did, it still owes.
-        CloseBadly(AnsweredBadly(s, bOthersOnly));
+        // The slave answered, badly; when only others did, or only noise in
+        // which no frame of it begins came, it still owes its reply (the
+        // hold lasts as long as that window).
+        if (bOthersOnly || bNoiseOnly)
+            CloseBadly(Ask::Owed, bNoiseOnly && !bOthersOnly);
+        else
+            CloseBadly(AnsweredBadly(s, false));
         StartHold();
         return Heard::Bad;
     }
@@ -516,7 +547,8 @@ AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
         return AfterReply::Stands;
     const Key key = a->key;
     Slave& s = At(key.nAddress);
-    bool bBad = false;
+    bool bBad = false;      // a second frame: the line is held
+    bool bUnasked = false;  // a whole frame of it nobody asked for
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
         if (!piece.bWhole) {
@@ -536,23 +568,24 @@ AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
             continue;
         }
         if (Fits(key, f, piece.nLen)) {
-            // Two answers it could be, which cannot be told apart; another
-            // request's answer once more changes nothing, unless the one
-            // accepted was such a repeat too.
-            const Seen* seen = RepeatOf(s, f, piece.nLen);
-            if (seen == nullptr || seen->key.SameRegisters(key) || m_bOthersAnswer)
+            // Two answers it could be, which cannot be told apart (either may
+            // be a stray copy); but the slave's last answer once more, after
+            // a reply that repeats nothing, is that answer repeated (a
+            // repeater on the line).
+            if (m_bOthersAnswer || !IsLastAnswer(s, f, piece.nLen))
                 bBad = true;
             continue;
         }
-        // A late reply, an answer once more, or a frame nobody asked for;
-        // the last after a reply that repeated another request's answer is
-        // more likely the slave's own, spoilt.
-        if (!NoteFrame(f, piece.nLen) && m_bOthersAnswer)
-            bBad = true;
+        // A late reply or an answer once more; a frame nobody asked for may
+        // be the slave's own reply, spoilt, after a copy of an old one: bad,
+        // but nothing more of it is on its way.
+        if (!NoteFrame(f, piece.nLen))
+            bUnasked = true;
     }
-    if (bBad) {
+    if (bBad || bUnasked) {
         CloseBadly(Ask::Answered);
-        StartHold();
+        if (bBad)
+            StartHold();
         return AfterReply::Bad;
     }
     return AfterReply::Stands;
@@ -591,13 +624,38 @@ void LineArbiter::Taken(bool bStored)
     }
     a->bStored = bStored;
     a->bTaken = true;
-    if (bStored && AcceptedDoubtful())
-        m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
+    a->nTakenHash = m_nAcceptedHash;
+    // Words taken from another request's answer once more wait for the
+    // request's window to pass; from a slave that is unsure or has been in
+    // trouble lately (a late, spoilt, missing or unasked frame) they are
+    // read again at once: such a frame is more likely a stray copy than two
+    // blocks holding the same words.
+    if (bStored && AcceptedDoubtful()) {
+        if (m_bSettleLonger || m_nNow - s.nTroubleAt <= kLateCapTicks)
+            Suspect(*a);
+        else
+            m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
+    }
     // Taken in doubt, it still owes its own reply: its window brought another's.
-    if (m_bInDoubt)
+    if (m_bInDoubt) {
         CloseWindow(Ask::Owed, true);
-    else
-        CloseWindow(m_bOthersAnswer ? Ask::Doubtful : Ask::Answered);
+        return;
+    }
+    if (!m_bOthersAnswer)
+        Supersede(s, a->key);
+    CloseWindow(m_bOthersAnswer ? Ask::Doubtful : Ask::Answered);
+}
+
+void LineArbiter::Supersede(Slave& s, const Key& key)
+{
+    // Its registers read again, with an answer of their own: what was stored
+    // for an earlier doubtful request of them is gone, and a late reply of
+    // that one is no longer looked for.
+    for (int i = 0; i < s.nAsked; ++i) {
+        Asked& a = s.asked[static_cast<size_t>(i)];
+        if (a.state == Ask::Doubtful && a.key.SameRegisters(key))
+            a.state = Ask::Answered;
+    }
 }
 
 void LineArbiter::Dropped()

@@ -9,20 +9,25 @@
 // The books, per slave address:
 //  - its recent requests (kept kLateCapTicks), each in one of four states:
 //      Awaited   sent, its reply window open (one at a time on the line);
-//      Answered  a reply of it was taken, or spoilt bytes came in its window
-//                (a slave never seen late answered, badly), or its late
-//                reply came since;
-//      Owed      its window ended with no reply of the slave (silent, or
-//                spoilt bytes from a slave seen late, another slave's frame,
-//                or only another request's answer once more): its reply may
-//                still come, late;
+//      Answered  a reply of it was taken, or a spoilt frame of it came in
+//                its window (a slave never seen late answered, badly), or
+//                its late reply came since;
+//      Owed      its window ended with no reply of the slave (silent; only
+//                noise in which no frame of it begins; a spoilt frame from a
+//                slave seen late; another slave's frame; or only another
+//                request's answer once more): its reply may still come, late;
 //      Doubtful  the reply taken for it was byte for byte the slave's answer
 //                to another request (other registers): stored, as two blocks
 //                may hold the same words, but unconfirmed until its window
-//                has passed with the slave clean (TakeConfirmed); its own
+//                has passed with the slave clean (TakeConfirmed), or, from a
+//                slave that is unsure or was in trouble within kLateCapTicks
+//                before (a late, spoilt, missing or unasked frame), suspect
+//                at once; its own
 //                reply may still come: while the request is remembered, its
 //                words are suspect once that comes, or once a window of the
 //                slave is answered badly (the reply may have been lost in it);
+//                answered once its registers are read again and answered
+//                with words of their own;
 //  - the last frames it answered with (however long ago: a drive may send
 //    its last reply again at any time), to know a frame sent once more;
 //  - how late its replies have been seen to come (learned only from a whole
@@ -39,25 +44,28 @@
 //     it has settled: no byte since for as long as a second frame would take
 //     to begin, and from an unsure slave one tick more. Before it is taken, a
 //     second frame of the slave that is the same bytes (which may also answer
-//     an owed request of the same registers, late), another request's answer
-//     once more, an owed request's late reply, or a frame nobody asked for
-//     leaves it standing; one of the shape, or (after a reply that repeated
-//     another request's answer) any other frame of the shape or one nobody
-//     asked for, makes it bad: neither is taken, the line is held and the
-//     request goes again.
+//     an owed request of the same registers, late), or an owed request's late
+//     reply of another shape, or (after a reply that repeats nothing) the
+//     slave's last answer once more, as a repeater sends it, leaves it
+//     standing; another frame of its shape (either may be a stray copy)
+//     makes it bad: neither is taken, the line is held and the request goes
+//     again; so does a frame of it nobody asked for (it may be its own
+//     reply, spoilt, after a copy of an old one), but the line is not held:
+//     nothing more of it is on its way.
 //     Taken in doubt (AcceptedInDoubt: its words are not stored, what it
 //     would have brought is read again): one that fits a silently owed
-//     request of other registers (taken as that one's late reply), and, from
-//     an unsure slave, one that fits a doubtful request of other registers
-//     or repeats another request's answer.
+//     request of other registers (taken as that one's late reply); from an
+//     unsure slave, one that fits a doubtful request of other registers; and,
+//     from a slave that owes a reply of its shape, one that repeats another
+//     request's answer.
 //  2. the late reply of one of its owed or doubtful requests (of that
 //     request's shape): the oldest such is answered; the slave's lateness is
 //     learned from it (at most kLateCapTicks); the block stored for a
 //     doubtful one, and every block stored since from that slave, is
 //     suspect (TakeSuspects), as its replies may have been taken one request
 //     early.
-//     A frame the slave answered with once more is no doubtful request's
-//     own reply.
+//     A frame the slave answered with once more, or the bytes taken for a
+//     doubtful request once more, is not its own reply.
 //  3. a repeat: byte for byte a frame it answered with. The same answer once
 //     more: it changes nothing; in a request's window it is passed over
 //     while the wait goes on (a window that brings nothing else was answered
@@ -66,13 +74,13 @@
 //     the line, or a slave's own second frame). It teaches nothing and holds
 //     nothing back; the first one is told once (TakeUnaskedNotice), and every
 //     block of its shape stored from that slave within kLateCapTicks is
-//     suspect. In a request's window with no reply of the request's shape,
-//     it is the slave's answer, bad: the request goes again at once, as
-//     nothing more of it is on its way.
+//     suspect. In a request's window, it is the slave's answer, bad: the
+//     request goes again at once, as nothing more of it is on its way.
 // Other bytes in a request's window (no whole frame, or another slave's late
 // reply or answer once more) are its answer, spoilt: a bad reply, and the
-// line goes on after the normal hold. Bytes of no whole frame outside any
-// window are noise: passed over.
+// line goes on after the normal hold (when no frame of the slave begins in
+// them, its own reply is still owed, for no longer than that hold lasts).
+// Bytes of no whole frame outside any window are noise: passed over.
 //
 // When a slave may be asked:
 //  - a read, not while it owes a read whose window has not passed (twice its
@@ -237,7 +245,7 @@ public:
 
 private:
     static constexpr int kAskedMax = 8;
-    static constexpr int kSeenMax = 4;
+    static constexpr int kSeenMax = 4;  // answers a repeat is looked for among
     enum class Ask : uint8_t { Awaited, Answered, Owed, Doubtful };
     // A request as its reply can tell it: address, function, register and
     // count (bytes 2-5), and the reply's length and kind.
@@ -258,6 +266,7 @@ private:
         bool bStored = false;
         bool bSilent = false;  // owed: no frame of the slave came in its window
         bool bTaken = false;   // a reply was taken for it
+        uint64_t nTakenHash = 0;  // ... of these bytes
     };
     // A frame the slave answered with.
     struct Seen {
@@ -275,6 +284,7 @@ private:
         int nOnTime = 0;   // replies taken on time in a row
         int nMissed = 0;   // requests left unanswered in a row
         int64_t nLastSentAt = INT64_MIN / 2;
+        int64_t nTroubleAt = INT64_MIN / 2;  // its last late, spoilt, missing or unasked frame
     };
     // A piece of received bytes: a whole frame, or bytes of none.
     struct Piece {
@@ -287,7 +297,7 @@ private:
     static bool Fits(const Key& key, const uint8_t* p, int n);
     static bool IsMasterFunction(uint8_t f);
     // Somewhere in the bytes a frame of the slave begins (its address, then
-    // a function code of the master's).
+    // a function code of the master's, or its address as the last byte).
     static bool HoldsFrameStart(const uint8_t* p, int n, uint8_t nAddress);
     // Cuts bytes into whole frames and the bytes between them.
     static std::vector<Piece> Cut(const uint8_t* p, int n);
@@ -305,9 +315,10 @@ private:
     static Ask AnsweredBadly(const Slave& s, bool bOthersOnly);
     void Forget(Slave& s);
     void Remember(Slave& s, uint64_t nHash, int nLen, const Key& key);
-    // The frame repeats one the slave answered with: any, or one answering
-    // other registers than key.
+    // The frame repeats one the slave answered with.
     const Seen* RepeatOf(const Slave& s, const uint8_t* p, int n) const;
+    // The frame is the last one the slave answered with.
+    bool IsLastAnswer(const Slave& s, const uint8_t* p, int n) const;
     // The frame is an owed (or doubtful) request's late reply: answered,
     // lateness learned, later stored blocks suspect. False when it answers
     // none; with pOtherThan (in that request's window), only one of other
@@ -320,9 +331,12 @@ private:
     // Its stored reply is in doubt (told by TakeSuspects).
     void Suspect(Asked& a);
     void CloseWindow(Ask state, bool bSilent = false);
+    // A reply of its own was taken for a request of this key: earlier
+    // doubtful requests of the same registers are answered.
+    void Supersede(Slave& s, const Key& key);
     // The window brought a bad answer (spoilt, a second frame, a frame
     // nobody asked for): the slave's doubtful words are suspect too.
-    void CloseBadly(Ask state);
+    void CloseBadly(Ask state, bool bSilent = false);
     void Accept(const uint8_t* p, int n, int nAt);
     void StartHold();
 

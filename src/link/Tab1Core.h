@@ -152,6 +152,7 @@ struct EngineRequests {
     KindArray<int> m_nException;         // exception code of the reply that ended the kind; 0 = normal
     CStandInfo* m_pTarget = nullptr;     // the record kinds 1-8 address, the operation's
     int m_nRetry = 0;                    // resends made for the current frame, 0 to 3
+    int m_nDoubtReads = 0;               // register-block reads again in a row, a reply in doubt
     uint8_t m_bResend = 0;               // the next build of m_nFrameKind repeats the frame as it stands
     uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
     std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started

@@ -559,11 +559,18 @@ void Tab1Core::StoreRegisterBlock(bool bException, const uint8_t* words)
     }
     MainFrameState& frame = m_pHost->Frame();
     if (m_bReplyInDoubt == 1) {
-        // Maybe another request's words: the same block is read again.
+        // Maybe another request's words: the same block is read again, a
+        // few times at most (a live signal may repeat its own past words).
+        if (++m_nDoubtReads > kMaxResends) {
+            m_nDoubtReads = 0;
+            EndRequest(ReadRegisterBlock, ReqResult::Failed);
+            return;
+        }
         m_nRetry = 0;
         m_bRequest[ReadRegisterBlock] = 1;
         return;
     }
+    m_nDoubtReads = 0;
     for (int j = 0; j < m_nFrameCount; ++j)
         frame.m_nWave[m_nFrameIndex + j] = Word(words + 2 * j);
     frame.m_nWaveDone = m_nFrameIndex + m_nFrameCount;

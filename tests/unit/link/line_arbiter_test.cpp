@@ -265,6 +265,7 @@ struct AfterCase {
     const char* name;
     Bytes after;
     AfterReply outcome;
+    bool bHeld;  // the line is held after it
 };
 
 void PrintTo(const AfterCase& c, std::ostream* os) { *os << c.name; }
@@ -279,16 +280,18 @@ TEST_P(SecondFrames, DecideWhetherTheAcceptedReplyStands)
     t.a.Tick();
     ASSERT_EQ(t.Hear(ReadReply(kSlave, 11, 0x10)), Heard::Accepted);
     EXPECT_EQ(t.HearAfter(c.after), c.outcome);
-    EXPECT_EQ(t.a.IsHeld(), c.outcome == AfterReply::Bad);
+    EXPECT_EQ(t.a.IsHeld(), c.bHeld);
 }
 
 const AfterCase kAfterCases[] = {
-    {"TheSameReplyOnceMore", ReadReply(kSlave, 11, 0x10), AfterReply::Stands},
-    {"AnotherReplyOfItsShape", ReadReply(kSlave, 11, 0x11), AfterReply::Bad},
-    {"ASpoiltFrameOfItBehindNoise", Concat({0x8C}, Cut(ReadReply(kSlave, 11, 0x11), 3)), AfterReply::Bad},
-    {"AnotherSlavesFrame", ReadReply(2, 11, 0x11), AfterReply::Stands},
-    {"ANoiseByte", {0x00}, AfterReply::Stands},
-    {"AFrameOfItNobodyAskedFor", ReadReply(kSlave, 4, 0x11), AfterReply::Stands},
+    {"TheSameReplyOnceMore", ReadReply(kSlave, 11, 0x10), AfterReply::Stands, false},
+    {"AnotherReplyOfItsShape", ReadReply(kSlave, 11, 0x11), AfterReply::Bad, true},
+    {"ASpoiltFrameOfItBehindNoise", Concat({0x8C}, Cut(ReadReply(kSlave, 11, 0x11), 3)), AfterReply::Bad, true},
+    {"AnotherSlavesFrame", ReadReply(2, 11, 0x11), AfterReply::Stands, false},
+    {"ANoiseByte", {0x00}, AfterReply::Stands, false},
+    // Bad (it may be the slave's own reply, spoilt into another length,
+    // after a copy taken for it), but nothing more of it is on its way.
+    {"AFrameOfItNobodyAskedFor", ReadReply(kSlave, 4, 0x11), AfterReply::Bad, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SecondFrames, ::testing::ValuesIn(kAfterCases),
@@ -296,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(Table, SecondFrames, ::testing::ValuesIn(kAfterCases),
 
 // A drive that sends its previous reply once more before its own: which of
 // the two is the answer is not known (a late frame of another request looks
-// like the own one), so after a reply that repeated another request's answer
-// any second frame of the slave makes it bad: neither is taken, the request
-// goes again. After a reply of its own, another request's answer once more
-// is nothing odd (two blocks may hold the same words).
+// like the own one, and a drive may repeat a reply the master never took),
+// so any second frame of the slave's shape, or one nobody asked for, makes
+// the reply bad: neither is taken, the request goes again. Only the slave's
+// last answer once more after a fresh reply stands (a repeater's copy).
 
 struct OldAnswerCase {
     const char* name;
@@ -323,14 +326,14 @@ TEST_P(OldAnswers, DecideWhetherTheReplyStands)
     ASSERT_EQ(t.Hear(c.bRepeats ? ReadReply(kSlave, 11, 0x10) : ReadReply(kSlave, 11, 0x20)), Heard::Accepted);
     EXPECT_EQ(t.a.AcceptedDoubtful(), c.bRepeats);
     EXPECT_EQ(t.HearAfter(c.after), c.outcome);
-    EXPECT_EQ(t.a.IsHeld(), c.outcome == AfterReply::Bad);
 }
 
 const OldAnswerCase kOldAnswerCases[] = {
     {"TheOwnReplyAfterAnOldAnswer", true, ReadReply(kSlave, 11, 0x20), AfterReply::Bad},
     {"TheOwnReplyOfAnotherLengthAfterAnOldAnswer", true, ReadReply(kSlave, 12, 0x20), AfterReply::Bad},
     {"AnotherOldAnswerAfterAnOldAnswer", true, ReadReply(kSlave, 11, 0x00), AfterReply::Bad},
-    {"AnOldAnswerAfterTheOwnReply", false, ReadReply(kSlave, 11, 0x00), AfterReply::Stands},
+    {"AnOldAnswerAfterAFreshReply", false, ReadReply(kSlave, 11, 0x00), AfterReply::Bad},
+    {"TheLastAnswerOnceMoreAfterAFreshReply", false, ReadReply(kSlave, 11, 0x10), AfterReply::Stands},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, OldAnswers, ::testing::ValuesIn(kOldAnswerCases),
@@ -351,6 +354,19 @@ TEST(LineArbiter, DoubtfulWordsAreSuspectOnceAWindowOfTheSlaveIsSpoilt)
     EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
     t.Ticks(2 * kLateCapTicks);
     EXPECT_TRUE(t.a.TakeConfirmed().empty());
+}
+
+TEST(LineArbiter, DoubtfulWordsOfASlaveInTroubleAreReadAgainAtOnce)
+{
+    // A read of the slave went unanswered a moment ago: a reply that repeats
+    // another request's answer is more likely a stray copy.
+    Arbiter t;
+    const Bytes previous = ReadReply(kSlave, 11, 0x10);
+    t.Answered(Read(kSlave, 0x0000, 11), previous);
+    t.Unanswered(Read(kSlave, 0x3210, 4));
+    t.Ticks(2 * kMinTimeoutTicks);
+    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
+    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
 }
 
 TEST(LineArbiter, DoubtfulWordsOfACleanSlaveStandOnceTheirWindowHasPassed)
@@ -397,12 +413,47 @@ TEST(LineArbiter, AnOldAnswerTakenIsSuspectOnceTheRequestsOwnReplyComes)
     EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
     EXPECT_EQ(t.a.LateTicks(kSlave), 13);
     EXPECT_EQ(t.a.TakeUnaskedNotice(), -1);
-    // From a slave seen late, an old answer again for other registers is
-    // taken in doubt at once.
+    // An old answer again for other registers: from a slave that owes a
+    // reply of its shape, taken in doubt (not stored); from one that owes
+    // none, stored unconfirmed (two blocks may hold the same words).
     t.Send(Read(kSlave, 0x0200, 11));
     t.a.Tick();
     ASSERT_EQ(t.Hear(previous), Heard::Accepted);
+    EXPECT_FALSE(t.a.AcceptedInDoubt());
+    EXPECT_TRUE(t.a.AcceptedDoubtful());
+    t.a.Taken(true);
+    t.Unanswered(Read(kSlave, 0x0300, 11));
+    t.Send(Read(kSlave, 0x0400, 11));
+    t.a.Tick();
+    ASSERT_EQ(t.Hear(previous), Heard::Accepted);
     EXPECT_TRUE(t.a.AcceptedInDoubt());
+}
+
+TEST(LineArbiter, ABlockHoldingADoubtfulBlocksWordsIsNotItsLateReply)
+{
+    // Three blocks that hold the same words, from a slave seen late: the
+    // third's reply is no late reply of the second (taken as doubtful with
+    // those very words, and read again as the slave is unsure), whatever
+    // came between.
+    Arbiter t;
+    const Bytes same = ReadReply(kSlave, 11, 0x01);
+    t.Unanswered(Read(kSlave, 0x3210, 11));
+    t.Ticks(2);
+    t.Unawaited(ReadReply(kSlave, 11, 0x77));
+    const int late = t.a.LateTicks(kSlave);
+    ASSERT_GT(late, 0);
+    t.Ticks(kLateCapTicks + 1);
+    t.Answered(Read(kSlave, 0x0000, 11), same);
+    const uint32_t second = t.Answered(Read(kSlave, 0x0100, 11), same);
+    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{second});
+    for (int i = 0; i < 4; ++i)
+        t.Answered(Read(kSlave, 0x0200 + i, 4), ReadReply(kSlave, 4, static_cast<uint8_t>(0x40 + i)));
+    t.Send(Read(kSlave, 0x0300, 11));
+    t.a.Tick();
+    ASSERT_EQ(t.Hear(same), Heard::Accepted);
+    EXPECT_FALSE(t.a.AcceptedInDoubt());
+    EXPECT_TRUE(t.a.TakeSuspects().empty());
+    EXPECT_EQ(t.a.LateTicks(kSlave), late);
 }
 
 TEST(LineArbiter, ALateReplyMakesTheRepliesStoredSinceSuspect)

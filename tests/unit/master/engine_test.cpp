@@ -245,6 +245,76 @@ TEST(Engine, RegisterBlockIsReadInBlocksOf30)
     }
 }
 
+TEST(Engine, RegisterBlockReplyThatRepeatsAnotherAnswerIsReadAgainBeforeItIsStored)
+{
+    // The block holds, byte for byte, what the drive's last monitor reply
+    // held: the first reply may be a stray copy, so nothing of it is stored
+    // and the block is read again; the same words from its own registers
+    // once more are its own.
+    drivesim::LineConfig lc{115200};
+    lc.nFreeArea = 1000;
+    Master m(lc);
+    m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    Bytes poll;
+    m.port.intercept = [&](const Bytes& req) -> std::optional<Bytes> {
+        if (Reg(req) != 0x4000)
+            return std::nullopt;
+        return Bytes(poll.begin(), poll.end() - 2);  // its CRC is put back on
+    };
+    m.port.onRequest = [&](const Bytes& req) {
+        if (Reg(req) == 0x3210)
+            poll = m.line.HandleFrame(req).front().bytes;
+    };
+    MainFrameState& f = m.StartWaveRead(11);
+    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 100));
+    int reads = 0;
+    for (const auto& s : m.port.sent)
+        reads += Reg(s.bytes) == 0x4000;
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(f.m_nWaveDone, 11);
+    EXPECT_EQ(f.m_nWave[1], static_cast<int16_t>((poll[5] << 8) | poll[6]));
+    EXPECT_TRUE(m.host.notices.empty());
+}
+
+TEST(Engine, RegisterBlockWhoseRepliesKeepRepeatingOtherAnswersFailsAfterThreeReadsAgain)
+{
+    // Every reply to the block is another of the drive's recent monitor
+    // replies, byte for byte: it is read again three times at most, then
+    // the read ends as failed rather than asking for ever.
+    drivesim::LineConfig lc{115200};
+    lc.nFreeArea = 1000;
+    Master m(lc);
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    std::vector<Bytes> polls;
+    m.port.onRequest = [&](const Bytes& req) {
+        if (Reg(req) == 0x3210)
+            polls.push_back(m.line.HandleFrame(req).front().bytes);
+    };
+    std::vector<Bytes> last;  // four monitor replies, each with another bus voltage
+    for (int i = 0; i < 4; ++i) {
+        sim->Poke(0x3218, static_cast<uint16_t>(5000 + i));
+        const size_t seen = polls.size();
+        ASSERT_TRUE(m.TickUntil([&] { return polls.size() > seen; }, 20));
+        last.push_back(polls.back());
+        m.Ticks(1);
+    }
+    size_t next = 0;
+    m.port.intercept = [&](const Bytes& req) -> std::optional<Bytes> {
+        if (Reg(req) != 0x4000)
+            return std::nullopt;
+        const Bytes& p = last[next++ % 4];
+        return Bytes(p.begin(), p.end() - 2);  // its CRC is put back on
+    };
+    MainFrameState& f = m.StartWaveRead(11);
+    ASSERT_TRUE(m.TickUntil([&] { return f.m_bWaveBusy == 0; }, 100));
+    EXPECT_EQ(next, 4u) << "read once and again three times";
+    EXPECT_EQ(f.m_nWaveDone, 0);
+    ASSERT_EQ(m.host.notices.size(), 1u);
+    EXPECT_EQ(m.host.notices[0].text, "data extraction failed!");
+}
+
 TEST(Engine, RegisterBlockExceptionFailsAndPostsTheNotice)
 {
     Master m;  // no free area: the drive refuses 0x4000
