@@ -607,6 +607,14 @@ bool LineArbiter::WaitsATickMore() const
     return m_bOn && m_bAccepted && m_bSettleLonger && m_nNow - m_nAcceptedAt < 1;
 }
 
+bool LineArbiter::TakesUnsettled() const
+{
+    // A second frame that still comes suspects the block stored from it
+    // (NoteFrame); from a sure slave the first whole frame is all but always
+    // the reply.
+    return m_bOn && m_bAccepted && !m_bSettleLonger && !m_bOthersAnswer && !m_bInDoubt;
+}
+
 void LineArbiter::Taken(bool bStored)
 {
     Asked* a = Awaited();

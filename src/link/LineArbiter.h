@@ -42,7 +42,10 @@
 //  1. in a request's window, of the request's shape (address, function or
 //     exception, length, byte count or echo): its reply, accepted; taken once
 //     it has settled: no byte since for as long as a second frame would take
-//     to begin, and from an unsure slave one tick more. Before it is taken, a
+//     to begin, and from an unsure slave one tick more; a fresh reply (one
+//     that repeats no other request's answer) from a slave that is sure, as
+//     soon as no byte has followed it (TakesUnsettled): a frame of it that
+//     still comes is one nobody asked for (4.). Before it is taken, a
 //     second frame of the slave that is the same bytes (which may also answer
 //     an owed request of the same registers, late), or an owed request's late
 //     reply of another shape, or (after a reply that repeats nothing) the
@@ -193,6 +196,10 @@ public:
     // The accepted reply, of a slave whose replies come late or that owes
     // one, waits one tick more before it is taken.
     bool WaitsATickMore() const;
+    // The accepted reply repeats no other request's answer and its slave is
+    // sure: it may be taken before the line has been quiet for a second
+    // frame's gap (a whole tick lost otherwise when it ends just before one).
+    bool TakesUnsettled() const;
     // The accepted reply was taken (bStored: its words went somewhere).
     void Taken(bool bStored);
     // The accepted reply is dropped unjudged (the port closed under it).

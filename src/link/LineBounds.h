@@ -13,7 +13,9 @@
 //    kSecondFrameChars characters + kSecondFrameSpareUs, reckoned from when
 //    its last byte arrived (a second frame of the slave would have begun by
 //    then): at most one tick; from a slave that is unsure (seen late, owing,
-//    or asked again) one tick more, unless a command waits for that drive.
+//    or asked again) one tick more, unless a command waits for that drive. A
+//    fresh reply of a sure slave with no byte after it is taken at once (a
+//    frame of it still to come has the block read again).
 //  - a frame still arriving on the line: the next frame waits for it to end,
 //    at most kHoldLimitTicks (a line that never falls quiet).
 //

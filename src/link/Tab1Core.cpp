@@ -377,11 +377,13 @@ void Tab1Core::SettleReply()
     m_bReplyWaits = 0;
     if (m_bReplyOk != 1 || !m_Arbiter.IsOn())
         return;
-    // 1. Bytes still coming, or a second frame may yet begin: not settled. A
-    // line that does not fall quiet makes the reply bad (neither is taken;
-    // the request goes again). A command waiting for the drive takes no such
+    // 1. Bytes still coming, or a second frame may yet begin: not settled
+    // (but a fresh reply of a sure slave with no byte after it is). A line
+    // that does not fall quiet makes the reply bad (neither is taken; the
+    // request goes again). A command waiting for the drive takes no such
     // extra tick.
-    if (!IsLineQuiet() || (m_Arbiter.WaitsATickMore() && !IsCommandWaiting())) {
+    const bool bSettled = IsLineQuiet() || (m_comm.GetInBufferCount() <= 0 && m_Arbiter.TakesUnsettled());
+    if (!bSettled || (m_Arbiter.WaitsATickMore() && !IsCommandWaiting())) {
         if (++m_nSettleTicks >= kHoldLimitTicks) {
             const std::vector<uint8_t> bytes = m_comm.GetInput();
             m_Arbiter.Spoilt(bytes.data(), static_cast<int>(bytes.size()));

@@ -648,13 +648,16 @@ INSTANTIATE_TEST_SUITE_P(Table, SecondFrame, ::testing::ValuesIn(kSecondFrameCas
                          [](const auto& p) { return std::string(p.param.name); });
 
 // An accepted reply is taken once no byte has come for as long as a second
-// frame of its slave would take to begin (6 characters + 2 ms, 8.9 ms at
-// 9600 baud), reckoned from when its last byte arrived; a line that never
-// falls quiet makes it bad after 20 ticks.
+// frame of its slave would take to begin (5 characters + 1 ms, 6.2 ms at
+// 9600 baud), reckoned from when its last byte arrived; a fresh reply of a
+// sure slave with nothing after it, at once. A slave that owes a reply of the
+// same shape is unsure: one tick more. A line that never falls quiet makes
+// the reply bad after 20 ticks.
 struct SettleCase {
     const char* name;
     long long nArrivesAfterUs;  // after the tick before, of 50 ms
-    bool bNoisy;                // a noise byte arrives 1 ms before every tick
+    bool bOwes;                 // the same read went before and drew no reply
+    int nNoisyTicks;            // a noise byte arrives 1 ms before each of the first so many ticks
     int nTakenAt;               // the tick that takes it; -1: made bad
     int nBadAt;
 };
@@ -667,8 +670,18 @@ TEST_P(Settling, ReplyIsTakenOnceTheLineIsQuiet)
 {
     const SettleCase& c = GetParam();
     Open();
+    port.SetSettings("9600,N,8,1");
+    if (c.bOwes) {
+        BuildRead();
+        for (int k = 0; k < 3 * line_bounds::kLateCapTicks && core.m_bTimeout == 0; ++k)
+            Tick();
+        ASSERT_EQ(core.m_bTimeout, 1);
+        core.m_bTimeout = 0;
+    }
     BuildRead();
-    Tick();
+    for (int k = 0; k < 3 * line_bounds::kLateCapTicks && core.m_bWaiting == 0; ++k)
+        Tick();
+    ASSERT_EQ(core.m_bWaiting, 1);
     port.nDeliverAfterUs = c.nArrivesAfterUs;
     port.Deliver(kReply27);
     ASSERT_EQ(core.m_bReplyOk, 1);
@@ -676,7 +689,7 @@ TEST_P(Settling, ReplyIsTakenOnceTheLineIsQuiet)
     int taken = -1;
     int bad = -1;
     for (int k = 1; k <= 40 && taken < 0 && bad < 0; ++k) {
-        if (c.bNoisy && k > 1)
+        if (k <= c.nNoisyTicks)
             port.Deliver({0x00});
         Tick();
         if (core.m_bReplyOk == 0)
@@ -689,10 +702,12 @@ TEST_P(Settling, ReplyIsTakenOnceTheLineIsQuiet)
 }
 
 const SettleCase kSettleCases[] = {
-    {"EndedWellBeforeTheTick", 25000, false, 1, -1},
-    {"EndedNineMillisecondsBeforeTheTick", 41000, false, 1, -1},
-    {"EndedRightBeforeTheTickWaitsOneTick", 45000, false, 2, -1},
-    {"LineThatNeverFallsQuiet", 49000, true, -1, 20},
+    {"EndedWellBeforeTheTick", 25000, false, 0, 1, -1},
+    {"EndedRightBeforeTheTickFromASureSlave", 48000, false, 0, 1, -1},
+    {"EndedNineMillisecondsBeforeTheTickFromAnUnsureSlave", 41000, true, 0, 2, -1},
+    {"EndedRightBeforeTheTickFromAnUnsureSlave", 48000, true, 0, 2, -1},
+    {"AByteAfterItFromASureSlave", 25000, false, 1, 2, -1},
+    {"AByteAfterItBeforeEveryTick", 49000, false, 40, -1, 20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Settling, ::testing::ValuesIn(kSettleCases),

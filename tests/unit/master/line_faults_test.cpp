@@ -167,9 +167,9 @@ TEST(NoFreeze, ReadBackAfterALostWriteReplyFollowsAtOnce)
     EXPECT_EQ(d.GetParam(0, 2), 11) << "the drive's value read back";
 }
 
-// Ticks from a stop pressed on b, right after a parameter write to a whose
-// reply is lost went out, to the stop on the wire.
-int StopWhileAWritesReplyIsLost(bool bArbiter)
+// Ticks from a stop pressed on b, `delay` ticks after a parameter write to a
+// whose reply is lost went out, to the stop on the wire.
+int StopWhileAWritesReplyIsLost(bool bArbiter, int delay)
 {
     Master m;
     m.core.SetArbiterOn(bArbiter);
@@ -182,6 +182,7 @@ int StopWhileAWritesReplyIsLost(bool bArbiter)
     };
     if (!a.QueueParamWrite(0, 2) || !m.TickUntil([&] { return FindFrame(m, 0x10, 0x0002) >= 0; }, 20))
         return -1;
+    m.Ticks(delay);
     const size_t from = m.port.sent.size();
     b.RunStop(false);
     const int pressed = m.nTick;
@@ -194,13 +195,19 @@ TEST(NoFreeze, StopToAnotherDriveWhileAParameterWritesReplyIsLostGoesAsSoonAsWit
 {
     // The write's window and its read-back first, then b's visit in the
     // scheduler's order; no longer than with the whole line held after the
-    // time-out, as the master did before each slave had its books.
-    const int with = StopWhileAWritesReplyIsLost(true);
-    const int without = StopWhileAWritesReplyIsLost(false);
-    ASSERT_GE(with, 0);
-    ASSERT_GE(without, 0);
-    std::printf("stop to b while a's write reply is lost: %d ticks (%d with the whole line held)\n", with, without);
-    EXPECT_LE(with, without);
+    // time-out, as the master did before each slave had its books; pressed
+    // as the write goes out and at each tick of its window and read-back.
+    for (int delay = 0; delay <= line_bounds::kMinTimeoutTicks + 3; ++delay) {
+        SCOPED_TRACE(delay);
+        const int with = StopWhileAWritesReplyIsLost(true, delay);
+        const int without = StopWhileAWritesReplyIsLost(false, delay);
+        ASSERT_GE(with, 0);
+        ASSERT_GE(without, 0);
+        std::printf("stop to b pressed %d ticks after a's write whose reply is lost: %d ticks (%d with the whole "
+                    "line held)\n",
+                    delay, with, without);
+        EXPECT_LE(with, without);
+    }
 }
 
 // A drive that has been seen to answer late is kept back at most its
@@ -333,6 +340,69 @@ INSTANTIATE_TEST_SUITE_P(Table, CopiedReplies, ::testing::ValuesIn(CopyCases()),
     PrintTo(p.param, &os);
     return os.str();
 });
+
+// ---------------------------------------------------------------------------
+// A frame of a read reply's shape with other words from a drive that has been
+// clean (another device's, or a stray), and the drive's own reply a few ms
+// after it. Where the first ends just before a tick with nothing after it yet,
+// it is taken at once; the second then makes the block read again. Either way
+// the upload ends with every value equal to the drive's.
+
+struct StrayFirstCase {
+    const char* name;
+    int nEndsBeforeTickMs;  // the stray frame's last byte, before the next tick
+    int nOwnAfterMs;        // the drive's own reply, after the stray frame
+};
+
+void PrintTo(const StrayFirstCase& c, std::ostream* os) { *os << c.name; }
+
+class StrayFirst : public ::testing::TestWithParam<StrayFirstCase> {};
+
+TEST_P(StrayFirst, UploadEndsWithTheDrivesValues)
+{
+    const StrayFirstCase& c = GetParam();
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo shape;
+    shape.m_nIdent[5] = static_cast<int16_t>(kQM25);
+    for (int g = 0; g < shape.GetGroupCount(); ++g)
+        for (int i = 0; i < shape.GetGroupSize(g); ++i)
+            sim->Poke(static_cast<uint16_t>((g << 8) | i), static_cast<uint16_t>(g * 100 + i + 1));
+    constexpr int kBlock = 0x0100;
+    int asked = 0;
+    m.port.intercept = [&](const Bytes& req) -> std::optional<Bytes> {
+        if (req[0] != 1 || Func(req) != 0x03 || Reg(req) != kBlock || ++asked > 1)
+            return std::nullopt;
+        const drivesim::Reply reply = m.port.m_line.HandleFrame(req);
+        if (reply.size() != 1)
+            return std::nullopt;
+        const Bytes& own = reply[0].bytes;
+        Bytes stray(own.begin(), own.end() - 2);
+        for (size_t k = 3; k < stray.size(); ++k)
+            stray[k] = static_cast<uint8_t>(stray[k] ^ 0x5A);
+        drivesim::AppendCrc(stray);
+        const int strayAt = m.port.nNowMs + Tab1Core::kTickMs - c.nEndsBeforeTickMs;
+        m.port.DeliverAt(strayAt, stray);
+        m.port.DeliverAt(strayAt + c.nOwnAfterMs, own);
+        return Bytes{};
+    };
+    CStandInfo& d = m.AddListed("drive", 1, kQM25, true);
+    ASSERT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 4000)) << "not loaded by " << m.nTick;
+    EXPECT_GE(asked, 2) << "the block read again";
+    for (int g = 0; g < d.GetGroupCount(); ++g)
+        for (int i = 0; i < d.GetGroupSize(g); ++i)
+            ASSERT_EQ(d.m_bParamUnread[d.GetFlatIndex(g, i)], 0) << d.GetParamCode(g, i);
+    ExpectParamsEqualSim(d, *sim);
+}
+
+const StrayFirstCase kStrayFirstCases[] = {
+    {"BothBeforeTheTick", 20, 5},
+    {"OwnRightAfterTheTick", 2, 4},
+    {"OwnTwoTicksLater", 2, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StrayFirst, ::testing::ValuesIn(kStrayFirstCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // ---------------------------------------------------------------------------
 // A repeater on the line: every reply comes twice, byte for byte the same,
