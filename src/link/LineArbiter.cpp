@@ -126,6 +126,11 @@ int64_t LineArbiter::WindowEnd(const Slave& s, const Asked& a) const
     return a.nSentAt + std::max(2 * a.nTimeoutTicks, s.nLateTicks + 1);
 }
 
+bool LineArbiter::IsOwed(const Asked& a) const
+{
+    return a.state == Ask::Owed && m_nNow - a.nSentAt <= kLateCapTicks;
+}
+
 bool LineArbiter::OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRegCount) const
 {
     for (int i = 0; i < s.nAsked; ++i) {
@@ -325,8 +330,8 @@ bool LineArbiter::OwesLike(const Slave& s, const Key& key) const
     // the same register and count).
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.state == Ask::Owed && m_nNow - a.nSentAt <= kLateCapTicks && a.key.nFunction == key.nFunction &&
-            a.key.nReplyLen == key.nReplyLen && (key.nFunction != 0x10 || a.key.regCount == key.regCount))
+        if (IsOwed(a) && a.key.nFunction == key.nFunction && a.key.nReplyLen == key.nReplyLen &&
+            (key.nFunction != 0x10 || a.key.regCount == key.regCount))
             return true;
     }
     return false;
@@ -374,8 +379,7 @@ bool LineArbiter::OwesWrite(int nAddress, const uint8_t* pRegCount) const
     const Slave& s = At(nAddress);
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.state == Ask::Owed && a.key.nFunction == 0x10 && m_nNow - a.nSentAt <= kLateCapTicks &&
-            std::memcmp(a.key.regCount.data(), pRegCount, 4) == 0)
+        if (IsOwed(a) && a.key.nFunction == 0x10 && std::memcmp(a.key.regCount.data(), pRegCount, 4) == 0)
             return true;
     }
     return false;
@@ -749,7 +753,7 @@ int LineArbiter::OwedCount(int nAddress) const
     int owed = 0;
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        owed += a.state == Ask::Owed && m_nNow - a.nSentAt <= kLateCapTicks;
+        owed += IsOwed(a);
     }
     return owed;
 }

@@ -314,6 +314,8 @@ private:
     Asked* Awaited();
     // The tick a request's window is over for what it may still bring.
     int64_t WindowEnd(const Slave& s, const Asked& a) const;
+    // Owed, and still tied to its request (sent within kLateCapTicks).
+    bool IsOwed(const Asked& a) const;
     bool OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRegCount) const;
     // It owes a reply (tied to its request still) that could look like the
     // reply to a request of this key.

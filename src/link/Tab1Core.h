@@ -40,8 +40,9 @@
 //    bad reply;
 //  - an accepted reply is taken (SettleReply, before the engine) once no byte
 //    has come for as long as a second frame of the slave would take to
-//    begin, reckoned from when the last byte arrived; bytes that came after
-//    it are heard first, and a second frame makes it bad;
+//    begin, reckoned from when the last byte arrived (a fresh reply of a sure
+//    slave with no byte after it, at once); bytes that came after it are
+//    heard first, and a second frame makes it bad;
 //  - bytes nobody awaits are read once the line is quiet and told to it;
 //  - it names the requests whose stored replies it later finds in doubt
 //    (a slave's late reply that shows its replies were taken one request
@@ -57,6 +58,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -492,6 +494,8 @@ private:
     // visit), the scan's probe and a reopen are served and the cursor moves
     // on; true while another drive is left to visit in this tick.
     bool PassOver(CStandInfo& d);
+    // A changed command part becomes a control write.
+    static void QueueChangedCommand(CStandInfo& d);
     // The end of a visit: a reopen with new settings is served, the cursor
     // moves on to the next drive.
     void NextDrive(MainFrameState& f);
@@ -536,6 +540,8 @@ private:
     // Values read from the drive whose reply turned out to be in doubt: to
     // be read again (CStandInfo::PARAM_SUSPECT).
     static void MarkSuspect(CStandInfo& d, int flat, int count);
+    // The marks of count values from flat on, cut to the record's values.
+    static std::span<uint8_t> Marks(CStandInfo& d, int flat, int count);
     // Values still unconfirmed are read again rather than waited for.
     static void MarkUnconfirmedSuspect(CStandInfo& d);
     // The next run of values in doubt (at most one read) is asked for; false
@@ -632,7 +638,8 @@ private:
     void Listen();
     // A step of OnTimer, before the engine judges: an accepted reply is taken
     // once the line has been quiet long enough for a second frame of its
-    // slave to have begun; what came after it is heard first (a second frame
+    // slave to have begun (or at once: LineArbiter::TakesUnsettled); what
+    // came after it is heard first (a second frame
     // makes it bad: neither is taken, the request goes again). Until then it
     // waits (m_bReplyWaits), at most kHoldLimitTicks.
     void SettleReply();

@@ -494,8 +494,10 @@ void Tab1Core::StoreWindow(CStandInfo& d, bool bException, const uint8_t* words)
     if (m_bReplyInDoubt == 1) {
         MarkSuspect(d, m_nFrameFlat, m_nFrameCount);
         d.m_bReqReread = 1;
+        EndRequest(ReadMonitorWindow, ReqResult::Done);
+        return;
     }
-    for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0 && m_bReplyInDoubt == 0; ++j) {
+    for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0; ++j) {
         d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
         d.m_bParamUnread[m_nFrameFlat + j] = ReadMark();
     }

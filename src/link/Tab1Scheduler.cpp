@@ -729,9 +729,8 @@ void Tab1Core::SkipSilentBlock(CStandInfo& d)
 {
     // What the drive holds there is not known: read again once it answers.
     LogNotWritten(d.GetParamCode(m_nDownGroup, m_nDownIndex), ReqResult::Failed, 0);
-    const int flat = d.GetFlatIndex(m_nDownGroup, m_nDownIndex);
-    for (int j = 0; j < m_nBlock && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
-        d.m_bParamUnread[flat + j] = CStandInfo::PARAM_SUSPECT;
+    for (uint8_t& mark : Marks(d, d.GetFlatIndex(m_nDownGroup, m_nDownIndex), m_nBlock))
+        mark = CStandInfo::PARAM_SUSPECT;
     d.m_bReqReread = 1;
 }
 
@@ -894,13 +893,19 @@ void Tab1Core::MarkUnread(CStandInfo& d, int group, int index)
         d.m_bParamUnread[flat] = 1;
 }
 
+std::span<uint8_t> Tab1Core::Marks(CStandInfo& d, int flat, int count)
+{
+    if (flat < 0 || flat >= CStandInfo::PARAM_VALUES || count <= 0)
+        return {};
+    const int n = std::min(count, CStandInfo::PARAM_VALUES - flat);
+    return {d.m_bParamUnread + flat, static_cast<size_t>(n)};
+}
+
 void Tab1Core::MarkSuspect(CStandInfo& d, int flat, int count)
 {
-    for (int j = 0; j < count && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j) {
-        uint8_t& mark = d.m_bParamUnread[flat + j];
+    for (uint8_t& mark : Marks(d, flat, count))
         if (mark == 0 || mark == CStandInfo::PARAM_UNCONFIRMED)
             mark = CStandInfo::PARAM_SUSPECT;
-    }
 }
 
 void Tab1Core::MarkUnconfirmedSuspect(CStandInfo& d)
@@ -954,9 +959,9 @@ bool Tab1Core::IsStillListed(const StoredReply& r)
 void Tab1Core::Confirm(const StoredReply& r)
 {
     const int flat = r.kind == ReadMonitorWindow ? r.nFlat : r.pDrive->GetFlatIndex(r.nGroup, r.nIndex);
-    for (int j = 0; j < r.nCount && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
-        if (r.pDrive->m_bParamUnread[flat + j] == CStandInfo::PARAM_UNCONFIRMED)
-            r.pDrive->m_bParamUnread[flat + j] = 0;
+    for (uint8_t& mark : Marks(*r.pDrive, flat, r.nCount))
+        if (mark == CStandInfo::PARAM_UNCONFIRMED)
+            mark = 0;
 }
 
 void Tab1Core::ReadAgain(const StoredReply& r)
@@ -1001,10 +1006,9 @@ void Tab1Core::LogRefusedBlocks(CStandInfo& d)
     for (const RefusedBlock& b : m_Refused) {
         m_pHost->AddLog(d.GetParamCode(b.nGroup, b.nIndex) + " Read refused, exception " +
                         IntText(b.nCode));
-        const int flat = d.GetFlatIndex(b.nGroup, b.nIndex);
-        for (int j = 0; j < b.nCount && flat >= 0 && flat + j < CStandInfo::PARAM_VALUES; ++j)
-            if (d.m_bParamUnread[flat + j] == CStandInfo::PARAM_SUSPECT)
-                d.m_bParamUnread[flat + j] = 1;
+        for (uint8_t& mark : Marks(d, d.GetFlatIndex(b.nGroup, b.nIndex), b.nCount))
+            if (mark == CStandInfo::PARAM_SUSPECT)
+                mark = 1;
     }
     m_Refused.clear();
 }
@@ -1062,10 +1066,7 @@ void Tab1Core::IdleVisit(CStandInfo& d)
         d.m_bCommandInDoubt = 0;
         d.m_bControlChanged = 1;
     }
-    if (d.m_bControlChanged != 0) {
-        d.m_bControlChanged = 0;
-        d.m_bReqWriteControl = 1;
-    }
+    QueueChangedCommand(d);
 
     // 4. The group on show on the parameter page is re-read now and then.
     if (m_nPoll == f.m_nCurInverter && f.m_nCurPage == PageParameters &&
@@ -1098,15 +1099,20 @@ void Tab1Core::NextDrive(MainFrameState& f)
         m_nPoll = 0;
 }
 
+void Tab1Core::QueueChangedCommand(CStandInfo& d)
+{
+    if (d.m_bControlChanged == 0)
+        return;
+    d.m_bControlChanged = 0;
+    d.m_bReqWriteControl = 1;
+}
+
 bool Tab1Core::PassOver(CStandInfo& d)
 {
     // A changed command is never held back by what the drive owes: it
     // becomes its write here as at the idle visit, and goes out at the
     // drive's next visit, before the reads that wait.
-    if (d.m_bControlChanged != 0) {
-        d.m_bControlChanged = 0;
-        d.m_bReqWriteControl = 1;
-    }
+    QueueChangedCommand(d);
     MainFrameState& f = m_pHost->Frame();
     ScanHandOver();
     NextDrive(f);

@@ -713,6 +713,33 @@ const SettleCase kSettleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, Settling, ::testing::ValuesIn(kSettleCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A frame waits while bytes of another device are still arriving (sending
+// would collide with them on the two wires), but a line that never falls
+// quiet holds it no longer than kHoldLimitTicks: it then ends as a time-out,
+// unsent.
+TEST_F(LinkTest, AFrameWaitsForBytesStillArrivingAtMostTheHoldLimit)
+{
+    Open();
+    BuildRead();
+    Tick();
+    port.Deliver(kReply27);
+    Tick();
+    ASSERT_EQ(core.m_bReplyWaits, 0);
+    TakeReply();
+    port.nDeliverAfterUs = 49000;  // a byte 1 ms before every tick
+    BuildWrite();
+    const size_t writes = port.writes.size();
+    int ticks = 0;
+    while (core.m_bSendPending == 1 && ticks < 100) {
+        port.Deliver({0x55});
+        Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(port.writes.size(), writes) << "nothing sent into the bytes";
+    EXPECT_EQ(ticks, Tab1Core::kHoldLimitTicks);
+    EXPECT_EQ(core.m_bTimeout, 1);
+}
+
 TEST_F(LinkTest, HoldLastsTwiceTheSlowFramesOwnTimeOut)
 {
     // A write at 1200 baud has a time-out of 6 ticks: a spoilt echo holds

@@ -511,12 +511,17 @@ TEST(Noise, AByteEqualToTheAddressTeachesNothing)
     m.AddSimDrive(1, kQM25);
     m.AddLoaded("pump", 1, kQM25);
     m.Ticks(6);
+    const size_t from = m.port.sent.size();
     for (int i = 0; i < 5; ++i) {
         m.port.DeliverAt(m.port.nNowMs + 20, Bytes{1});
         m.Ticks(7);
     }
     EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
-    EXPECT_TRUE(m.host.silent.empty() || m.host.silent.size() <= 5u);
+    EXPECT_LE(m.host.silent.size(), 5u) << "at most the request a noise byte spoilt";
+    // The line goes on: no frame waits longer than the hold after spoilt
+    // bytes (twice the time-out) and the wait that ended it.
+    for (size_t i = from + 1; i < m.port.sent.size(); ++i)
+        EXPECT_LE(m.port.sent[i].nTick - m.port.sent[i - 1].nTick, 2 * line_bounds::kMinTimeoutTicks + 1) << i;
 }
 
 struct LostByteCase {
