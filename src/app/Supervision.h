@@ -17,11 +17,10 @@
 #include "app/MainFrameState.h"
 #include "app/Recorder.h"
 #include "app/SupervisionHost.h"
-#include "link/LineBounds.h"
 
 // Where the run watchdog stands for one drive. A run the user asks for is
 // withdrawn only when the drive has been asked and has not reported running:
-// its grace (kRunWaitTicks, line_bounds::kRunGraceMs) counts from the first
+// its grace (kRunGraceMs) counts from the first
 // monitor reply after the scheduler took the run write that says standing,
 // and a monitor reply that says running ends the watch. While no such reply
 // comes (a reply lost, the line busy, a drive that went silent) nothing is
@@ -35,10 +34,11 @@ enum class RunWatch : std::uint8_t {
 
 class Supervision {
 public:
-    // Frame ticks a run may wait: the grace from the first monitor reply
-    // after its write, or while a drive that stopped on its own keeps the
-    // run bit.
-    static constexpr std::uint32_t kRunWaitTicks = line_bounds::kRunGraceMs / 100;
+    // The run watchdog's grace, and the frame ticks a run may wait: from the
+    // first monitor reply after its write, or while a drive that stopped on
+    // its own keeps the run bit.
+    static constexpr std::uint32_t kRunGraceMs = 1000;
+    static constexpr std::uint32_t kRunWaitTicks = kRunGraceMs / 100;
 
     Supervision(MainFrameState& frame, ISupervisionHost& host, IWallClock& clock,
                 IRecordFiles& files);

@@ -97,7 +97,7 @@ public:
     std::uint8_t m_bReqWriteParam = 0;     // request: send the front of the parameter write queue
     std::uint8_t m_bReqDownload = 0;       // request: write all parameters
     std::uint8_t m_bReqRegisterBlock = 0;  // request: read the wave page's register block
-    std::uint8_t m_bReqReread = 0;         // request: read the values in doubt again (PARAM_SUSPECT)
+    std::uint8_t m_bReqReread = 0;         // request: read the values in doubt again (PARAM_IN_DOUBT)
     std::uint8_t m_bSaveEeprom = 0;        // the next control write stores the parameters to EEPROM
     int m_nWindowGroup = 0;                // monitor window: parameter group
     int m_nWindowIndex = 0;                // monitor window: first index within the group
@@ -122,10 +122,10 @@ public:
     // upload marks every value of the set so at its start and each accepted
     // read clears the mark; a refused or failed read leaves it. A download
     // leaves marked values out; an import that stores values clears them.
-    // PARAM_SUSPECT = read, but the reply it came from turned out to be in
+    // PARAM_IN_DOUBT = read, but the reply it came from turned out to be in
     // doubt (the slave's replies may have been taken one request early): it
     // counts as unread and is read again.
-    static constexpr std::uint8_t PARAM_SUSPECT = 2;
+    static constexpr std::uint8_t PARAM_IN_DOUBT = 2;
     // PARAM_UNCONFIRMED = read from a reply that repeated the drive's answer
     // to other registers (two blocks may hold the same words): it counts as
     // unread until the drive's own reply could no longer follow.

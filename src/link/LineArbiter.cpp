@@ -12,8 +12,8 @@ LineArbiter::LineArbiter() : m_slaves(kSlaves) {}
 void LineArbiter::Tick()
 {
     ++m_nNow;
-    // Doubtful words whose own reply did not come in their window stand
-    // (they are still found in doubt should it come later).
+    // Unconfirmed words whose window has passed with nothing heard against
+    // them stand (they are still put in doubt should their own reply come).
     for (size_t i = 0; i < m_unconfirmed.size();) {
         if (m_unconfirmed[i].nAt > m_nNow) {
             ++i;
@@ -116,9 +116,9 @@ bool LineArbiter::Fits(const Key& key, const uint8_t* p, int n)
 
 LineArbiter::Asked* LineArbiter::Awaited()
 {
-    if (m_nAwaited < 0)
+    if (m_window.state == WindowState::Closed)
         return nullptr;
-    return &At(m_nAwaited).asked[static_cast<size_t>(m_nAwaitedIndex)];
+    return &At(m_window.nSlave).asked[static_cast<size_t>(m_window.nIndex)];
 }
 
 int64_t LineArbiter::WindowEnd(const Slave& s, const Asked& a) const
@@ -126,9 +126,14 @@ int64_t LineArbiter::WindowEnd(const Slave& s, const Asked& a) const
     return a.nSentAt + std::max(2 * a.nTimeoutTicks, s.nLateTicks + 1);
 }
 
+bool LineArbiter::IsTied(const Asked& a) const
+{
+    return m_nNow - a.nSentAt <= kLateCapTicks;
+}
+
 bool LineArbiter::IsOwed(const Asked& a) const
 {
-    return a.state == Ask::Owed && m_nNow - a.nSentAt <= kLateCapTicks;
+    return a.state == Ask::Owed && IsTied(a);
 }
 
 bool LineArbiter::OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRegCount) const
@@ -143,13 +148,45 @@ bool LineArbiter::OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRe
     return false;
 }
 
+bool LineArbiter::OwesOtherLike(const Slave& s, const Key& key) const
+{
+    for (int i = 0; i < s.nAsked; ++i) {
+        const Asked& a = s.asked[static_cast<size_t>(i)];
+        if (IsOwed(a) && key.nFunction == 0x03 && a.key.nFunction == 0x03 && a.key.nReplyLen == key.nReplyLen &&
+            !a.key.SameRegisters(key))
+            return true;
+    }
+    return false;
+}
+
+bool LineArbiter::MayBeAnothers(const Slave& s, const Key& key) const
+{
+    return m_window.trust != Trust::Fresh || OwesOtherLike(s, key) || ExpectsOwnLike(s, key);
+}
+
+bool LineArbiter::ExpectsOwn(const Asked& a)
+{
+    return a.state == Ask::Unconfirmed && !a.bStored;
+}
+
+bool LineArbiter::ExpectsOwnLike(const Slave& s, const Key& key) const
+{
+    for (int i = 0; i < s.nAsked; ++i) {
+        const Asked& a = s.asked[static_cast<size_t>(i)];
+        if (ExpectsOwn(a) && IsTied(a) && a.key.nFunction == key.nFunction && a.key.nReplyLen == key.nReplyLen &&
+            !a.key.SameRegisters(key))
+            return true;
+    }
+    return false;
+}
+
 void LineArbiter::Forget(Slave& s)
 {
     // Requests older than the latest a reply is tied to its request.
     int kept = 0;
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (m_nNow - a.nSentAt <= kLateCapTicks)
+        if (IsTied(a))
             s.asked[static_cast<size_t>(kept++)] = a;
     }
     s.nAsked = kept;
@@ -192,54 +229,76 @@ bool LineArbiter::IsLastAnswer(const Slave& s, const uint8_t* p, int n) const
     return last != nullptr && last->nLen == n && last->nHash == Hash(p, n);
 }
 
-bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOtherThan, bool bDoubtfulToo)
+// ---- evidence ------------------------------------------------------------------
+
+LineArbiter::FrameIs LineArbiter::Explain(Slave& s, const uint8_t* p, int n)
+{
+    if (AnswerLate(s, p, n))
+        return FrameIs::LateReply;
+    if (RepeatOf(s, p, n) != nullptr)
+        return FrameIs::OldAnswer;
+    // Nobody asked for it. Words stored from the slave lately, whose shape
+    // it has, may have been the wrong one of two.
+    s.nTroubleAt = m_nNow;
+    if (m_nUnasked < 0 && !m_bUnaskedTold)
+        m_nUnasked = p[0];
+    DoubtStoredLike(s, p, n, m_nNow - kLateCapTicks - 1);
+    return FrameIs::Unasked;
+}
+
+bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOnly)
 {
     // A frame the slave answered with once more, or the very bytes taken for
-    // it, is no doubtful request's own reply (a repeater's copy, or a block
-    // that holds the same words).
+    // it, is no unconfirmed request's own reply (a repeater's copy, or a
+    // block that holds the same words).
+    // But the slave's own reply to a request whose copy was put in doubt may
+    // have been taken for a later request before it came.
     const uint64_t nHash = Hash(p, n);
-    const bool bRepeat = RepeatOf(s, p, n) != nullptr;
+    const Seen* repeat = RepeatOf(s, p, n);
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
-        // In another request's window, only a reply a request left owing with
-        // no frame at all in its own window (or, when asked to, a doubtful
-        // one's) is looked for: others spoilt or answered by others teach
-        // nothing there.
-        const bool bAwaiting = pOtherThan != nullptr;
-        const bool bOwed = a.state == Ask::Owed && (!bAwaiting || a.bSilent);
-        const bool bDoubtful =
-            a.state == Ask::Doubtful && !bRepeat && a.nTakenHash != nHash && (!bAwaiting || bDoubtfulToo);
-        if (!(bOwed || bDoubtful) ||
-            m_nNow - a.nSentAt > kLateCapTicks || !Fits(a.key, p, n) ||
-            (bAwaiting && a.key.SameRegisters(*pOtherThan)))
+        const bool bOwed = IsOwed(a);
+        const bool bNotItsCopy = a.nTakenHash != nHash &&
+                                 (repeat == nullptr || (ExpectsOwn(a) && repeat->nAt > a.nSentAt));
+        const bool bUnconfirmed = a.state == Ask::Unconfirmed && IsTied(a) && bNotItsCopy;
+        if (!(bOwed || bUnconfirmed) || !Fits(a.key, p, n) || (pOnly != nullptr && !a.key.SameRegisters(*pOnly)))
             continue;
-        // The oldest owed request it fits: its reply came this late.
+        // The oldest it fits: its reply came this late.
         s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(m_nNow - a.nSentAt, kLateCapTicks)));
         s.nOnTime = 0;
         s.nMissed = 0;
         s.nTroubleAt = m_nNow;
         a.state = Ask::Answered;
         Remember(s, nHash, n, a.key);
-        // What was stored for it was another answer; later replies of the
-        // slave may have been taken one request early.
-        SuspectAfter(s, a.nSentAt - 1);
+        // Replies of its shape taken since may have been taken one request
+        // early (and an unconfirmed one's words were another's).
+        DoubtStoredLike(s, p, n, a.nSentAt - 1);
         return true;
     }
     return false;
 }
 
-void LineArbiter::SuspectAfter(Slave& s, int64_t nSentAfter)
+void LineArbiter::DoubtStoredLike(Slave& s, const uint8_t* p, int n, int64_t nSentAfter)
 {
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.bStored && a.nSentAt > nSentAfter)
-            Suspect(a);
+        if (a.bStored && a.nSentAt > nSentAfter && IsTied(a) && Fits(a.key, p, n))
+            PutInDoubt(a);
     }
 }
 
-void LineArbiter::Suspect(Asked& a)
+void LineArbiter::DoubtUnconfirmed(Slave& s)
 {
-    m_suspects.push_back(a.nTag);
+    for (int i = 0; i < s.nAsked; ++i) {
+        Asked& a = s.asked[static_cast<size_t>(i)];
+        if (a.state == Ask::Unconfirmed && a.bStored && IsTied(a))
+            PutInDoubt(a);
+    }
+}
+
+void LineArbiter::PutInDoubt(Asked& a)
+{
+    m_inDoubt.push_back(a.nTag);
     a.bStored = false;
     const uint32_t tag = a.nTag;
     m_unconfirmed.erase(std::remove_if(m_unconfirmed.begin(), m_unconfirmed.end(),
@@ -247,101 +306,67 @@ void LineArbiter::Suspect(Asked& a)
                         m_unconfirmed.end());
 }
 
-bool LineArbiter::NoteFrame(const uint8_t* p, int n)
-{
-    Slave& s = At(p[0]);
-    if (AnswerLate(s, p, n) || RepeatOf(s, p, n) != nullptr)
-        return true;
-    // Nobody asked for it. A reply stored from the slave lately, whose
-    // shape it has, may have been the wrong one of two.
-    s.nTroubleAt = m_nNow;
-    if (m_nUnasked < 0 && !m_bUnaskedTold)
-        m_nUnasked = p[0];
-    for (int i = 0; i < s.nAsked; ++i) {
-        Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.bStored && m_nNow - a.nSentAt <= kLateCapTicks && Fits(a.key, p, n))
-            Suspect(a);
-    }
-    return false;
-}
+// ---- the window ----------------------------------------------------------------
 
-void LineArbiter::CloseWindow(Ask state, bool bSilent)
+void LineArbiter::CloseWindow(Ask state)
 {
     if (Asked* a = Awaited()) {
-        Slave& s = At(m_nAwaited);
+        Slave& s = At(m_window.nSlave);
         a->state = state;
-        a->bSilent = bSilent;
         s.nMissed = state == Ask::Owed ? s.nMissed + 1 : 0;
-        if (state == Ask::Owed)
-            s.nTroubleAt = m_nNow;
     }
-    m_nAwaited = -1;
-    m_nAwaitedIndex = -1;
-    m_bAccepted = false;
+    m_window = Window{};
 }
 
-void LineArbiter::CloseBadly(Ask state, bool bSilent)
+void LineArbiter::CloseBadly(Ask state)
 {
-    // A doubtful request's own reply may have been spoilt in this window:
+    // An unconfirmed request's own reply may have been spoilt in this window:
     // the words stored for it are not known to be its.
-    if (m_nAwaited >= 0) {
-        Slave& s = At(m_nAwaited);
+    if (m_window.state != WindowState::Closed) {
+        Slave& s = At(m_window.nSlave);
         s.nTroubleAt = m_nNow;
-        for (int i = 0; i < s.nAsked; ++i) {
-            Asked& a = s.asked[static_cast<size_t>(i)];
-            if (a.state == Ask::Doubtful && a.bStored && m_nNow - a.nSentAt <= kLateCapTicks)
-                Suspect(a);
-        }
+        DoubtUnconfirmed(s);
     }
-    CloseWindow(state, bSilent);
+    CloseWindow(state);
+}
+
+LineArbiter::Ask LineArbiter::AnsweredBadly(const Slave& s)
+{
+    // Spoilt bytes answer a slave never heard late; one whose replies come
+    // late may still send its own.
+    return s.nLateTicks > 0 ? Ask::Owed : Ask::Answered;
 }
 
 void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
 {
-    Slave& s = At(m_nAwaited);
-    const Asked* a = Awaited();
-    const Seen* seen = m_bOn ? RepeatOf(s, p, n) : nullptr;
-    m_bAccepted = true;
-    m_bOthersAnswer = seen != nullptr && a != nullptr && !seen->key.SameRegisters(a->key);
-    // A slave is unsure when its replies have come late, when it owes a reply
-    // that would look like this one, or when this frame went before without
-    // a reply taken (the first sending's may follow): its reply waits a tick
-    // more, and from it a doubtful request's own reply is looked for too.
-    const bool bUnsure = m_bOn && a != nullptr && (s.nLateTicks > 0 || OwesLike(s, a->key) || m_bResent);
-    // In doubt (not stored): the late reply of an owed request of other
-    // registers, taken as that; or, from a slave that owes a reply of this
-    // shape, another request's answer once more, a late duplicate more likely
-    // than this one's words. From a slave that owes none it is only doubtful
-    // (stored unconfirmed): two blocks may hold the same words, and a slave
-    // once seen late would otherwise never have them stored.
-    const bool bOwedsReply = m_bOn && a != nullptr && AnswerLate(s, p, n, &a->key, bUnsure);
-    m_bInDoubt = bOwedsReply || (m_bOthersAnswer && OwesLike(s, a->key));
-    m_bSettleLonger = bUnsure;
-    m_nAcceptedHash = Hash(p, n);
-    m_nAcceptedLen = n;
-    m_nAcceptedAt = m_nNow;
-    m_nOffset = nAt;
-    m_nLength = n;
+    Slave& s = At(m_window.nSlave);
+    const Asked& a = *Awaited();
+    Window& w = m_window;
+    w.state = WindowState::Replied;
+    w.nHash = Hash(p, n);
+    w.nAt = m_nNow;
+    w.nOffset = nAt;
+    w.nLength = n;
+    if (!m_bOn)
+        return;
+    const Seen* seen = RepeatOf(s, p, n);
+    w.bOthersAnswer = seen != nullptr && !seen->key.SameRegisters(a.key);
+    const bool bLate = s.nLateTicks > 0;
+    if (w.bOthersAnswer || (bLate && OwesOtherLike(s, a.key)) || ExpectsOwnLike(s, a.key))
+        w.trust = Trust::Unconfirmed;
+    w.bUnsure = bLate;
 }
 
-bool LineArbiter::OwesLike(const Slave& s, const Key& key) const
+void LineArbiter::Supersede(Slave& s, const Key& key)
 {
-    // Its reply would have the same function and length (a write's echo:
-    // the same register and count).
+    // Its registers read again, with an answer of their own: what was stored
+    // for an earlier unconfirmed request of them is gone, and a late reply of
+    // that one is no longer looked for.
     for (int i = 0; i < s.nAsked; ++i) {
-        const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (IsOwed(a) && a.key.nFunction == key.nFunction && a.key.nReplyLen == key.nReplyLen &&
-            (key.nFunction != 0x10 || a.key.regCount == key.regCount))
-            return true;
+        Asked& a = s.asked[static_cast<size_t>(i)];
+        if (a.state == Ask::Unconfirmed && a.key.SameRegisters(key))
+            a.state = Ask::Answered;
     }
-    return false;
-}
-
-LineArbiter::Ask LineArbiter::AnsweredBadly(const Slave& s, bool bOthersOnly)
-{
-    // Spoilt bytes answer a slave never seen late; one whose replies come
-    // late may still send its own.
-    return bOthersOnly || s.nLateTicks > 0 ? Ask::Owed : Ask::Answered;
 }
 
 void LineArbiter::StartHold()
@@ -369,7 +394,10 @@ bool LineArbiter::MayStart(int nAddress, bool bWrite) const
     if (!m_bOn || bWrite)
         return true;
     const Slave& s = At(nAddress);
-    if (OwesOpen(s, 0x03, nullptr))
+    // A slave heard late may keep its reads back long: the others are served
+    // meanwhile. One never heard late keeps them back one time-out at most,
+    // and its read waits for that at its visit, as the whole line once did.
+    if (s.nLateTicks > 0 && OwesOpen(s, 0x03, nullptr))
         return false;
     return s.nMissed < kSilentAfter || m_nNow - s.nLastSentAt >= kSilentBackoffTicks;
 }
@@ -387,9 +415,8 @@ bool LineArbiter::OwesWrite(int nAddress, const uint8_t* pRegCount) const
 
 bool LineArbiter::Sent(const uint8_t* pFrame, int nLen, int nReplyLen, int nReplyKind, int nTimeoutTicks, uint32_t nTag)
 {
-    if (m_nAwaited >= 0)
-        CloseWindow(m_bAccepted ? Ask::Answered : Ask::Owed);  // a reply left untaken
-    m_bRepeatPassed = false;
+    if (Awaited() != nullptr)
+        CloseWindow(m_window.state == WindowState::Replied ? Ask::Answered : Ask::Owed);  // a reply left untaken
     m_nLastSendAt = m_nNow;
     m_nLastTimeoutTicks = nTimeoutTicks;
     if (nLen < 2)
@@ -404,29 +431,27 @@ bool LineArbiter::Sent(const uint8_t* pFrame, int nLen, int nReplyLen, int nRepl
     key.nReplyLen = nReplyLen;
     key.nReplyKind = nReplyKind;
     const bool bEchoInDoubt = key.nFunction == 0x10 && nLen >= 6 && OwesWrite(key.nAddress, pFrame + 2);
-    const Asked* last = s.nAsked > 0 ? &s.asked[static_cast<size_t>(s.nAsked - 1)] : nullptr;
-    m_bResent = last != nullptr && !last->bTaken && last->key.SameRegisters(key) && last->key.nReplyLen == key.nReplyLen;
     if (s.nAsked == kAskedMax) {
         std::move(s.asked.begin() + 1, s.asked.end(), s.asked.begin());
         --s.nAsked;
     }
-    s.asked[static_cast<size_t>(s.nAsked)] = {key, m_nNow, nTimeoutTicks, nTag, Ask::Awaited, false};
-    m_nAwaited = key.nAddress;
-    m_nAwaitedIndex = s.nAsked++;
+    s.asked[static_cast<size_t>(s.nAsked)] = {key, m_nNow, nTimeoutTicks, nTag, Ask::Awaited, false, 0};
+    m_window = Window{};
+    m_window.state = WindowState::Open;
+    m_window.nSlave = key.nAddress;
+    m_window.nIndex = s.nAsked++;
     s.nLastSentAt = m_nNow;
     return bEchoInDoubt;
 }
 
 void LineArbiter::NotSent()
 {
-    if (m_nAwaited < 0)
+    if (Awaited() == nullptr)
         return;
-    Slave& s = At(m_nAwaited);
-    if (m_nAwaitedIndex == s.nAsked - 1)
+    Slave& s = At(m_window.nSlave);
+    if (m_window.nIndex == s.nAsked - 1)
         --s.nAsked;  // it never reached the drive: nothing of it is owed
-    m_nAwaited = -1;
-    m_nAwaitedIndex = -1;
-    m_bAccepted = false;
+    m_window = Window{};
 }
 
 int LineArbiter::WaitTicks(int nAddress, int nTimeoutTicks) const
@@ -440,7 +465,7 @@ int LineArbiter::WaitTicks(int nAddress, int nTimeoutTicks) const
 Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
 {
     Asked* a = Awaited();
-    if (a == nullptr)
+    if (a == nullptr || m_window.state != WindowState::Open)
         return Heard::Bad;
     const Key key = a->key;
     if (!m_bOn) {
@@ -455,59 +480,60 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
     Slave& s = At(key.nAddress);
     int at = -1;
     int len = 0;
-    bool bSpoilt = false;
-    bool bOthersOnly = true;  // spoilt only by whole frames of other slaves
-    bool bNoiseOnly = true;   // ... or by bytes in which no frame of it begins
-    bool bUnasked = false;    // a whole frame nobody asked for came
+    bool bSpoilt = false;      // bytes that make it a bad reply and hold the line
+    bool bSlaveSpoke = false;  // a frame of the slave, or the start of one, came
+    bool bUnasked = false;     // a whole frame nobody asked for came
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
         if (!piece.bWhole) {
             bSpoilt = true;
-            bOthersOnly = false;
-            if (HoldsFrameStart(f, piece.nLen, key.nAddress))
-                bNoiseOnly = false;
+            bSlaveSpoke = bSlaveSpoke || HoldsFrameStart(f, piece.nLen, key.nAddress);
         } else if (f[0] != key.nAddress) {
             // Another slave's late reply, or an answer of it once more: more
-            // of that slave may still be on its way.
-            if (NoteFrame(f, piece.nLen))
-                bSpoilt = true;
+            // of that slave may still be on its way. One nobody asked for is
+            // all there is.
+            if (Explain(At(f[0]), f, piece.nLen) == FrameIs::Unasked)
+                bUnasked = true;
             else
-                bUnasked = true;
+                bSpoilt = true;
         } else if (Fits(key, f, piece.nLen)) {
-            bOthersOnly = false;
-            bNoiseOnly = false;
-            if (at >= 0 && !(len == piece.nLen && std::memcmp(pBytes + at, f, static_cast<size_t>(len)) == 0))
-                bSpoilt = true;  // two different replies at once
-            at = piece.nAt;
-            len = piece.nLen;
-        } else {
-            bOthersOnly = false;
-            bNoiseOnly = false;
-            if (AnswerLate(s, f, piece.nLen)) {
-                // An owed request's reply: the wait goes on.
-            } else if (RepeatOf(s, f, piece.nLen) != nullptr) {
-                m_bRepeatPassed = true;  // an old answer once more: the wait goes on
+            bSlaveSpoke = true;
+            if (at < 0) {
+                at = piece.nAt;
+                len = piece.nLen;
+            } else if (len == piece.nLen && std::memcmp(pBytes + at, f, static_cast<size_t>(len)) == 0) {
+                // The same answer once more; it may also be the late reply
+                // of an owed request of the same registers.
+                AnswerLate(s, f, piece.nLen, &key);
             } else {
-                NoteFrame(f, piece.nLen);
-                bUnasked = true;
+                bSpoilt = true;  // two different replies at once
+            }
+        } else {
+            bSlaveSpoke = true;
+            switch (Explain(s, f, piece.nLen)) {
+            case FrameIs::LateReply: break;  // an owed request's reply: the wait goes on
+            case FrameIs::OldAnswer: m_window.bOldAnswerPassed = true; break;
+            case FrameIs::Unasked: bUnasked = true; break;
             }
         }
     }
     if (bSpoilt) {
-        // The slave answered, badly; when only others did, or only noise in
-        // which no frame of it begins came, it still owes its reply (the
-        // hold lasts as long as that window).
-        if (bOthersOnly || bNoiseOnly)
-            CloseBadly(Ask::Owed, bNoiseOnly && !bOthersOnly);
+        // The slave answered, badly; when nothing of it came (noise, others'
+        // frames), it still owes its reply, for as long as the hold lasts.
+        if (bSlaveSpoke)
+            CloseBadly(AnsweredBadly(s));
         else
-            CloseBadly(AnsweredBadly(s, false));
+            CloseWindow(Ask::Owed);
         StartHold();
         return Heard::Bad;
     }
     if (at < 0 && bUnasked) {
         // Only frames nobody asked for: its answer, bad. Nothing of theirs is
         // on its way; holding the line would only meet the next one.
-        CloseBadly(AnsweredBadly(s, bOthersOnly));
+        if (bSlaveSpoke)
+            CloseBadly(AnsweredBadly(s));
+        else
+            CloseWindow(Ask::Owed);
         return Heard::Bad;
     }
     if (at < 0)
@@ -518,16 +544,16 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
 
 bool LineArbiter::WindowEnded()
 {
-    if (Awaited() == nullptr)
+    if (m_window.state != WindowState::Open)
         return false;
-    if (m_bOn && m_bRepeatPassed) {
-        // Another request's answer once more, and nothing else: the slave's
-        // own reply may still follow it.
+    if (m_bOn && m_window.bOldAnswerPassed) {
+        // An old answer once more, and nothing else: the slave's own reply
+        // may still follow it.
         CloseBadly(Ask::Owed);
         StartHold();
         return true;
     }
-    CloseWindow(Ask::Owed, true);
+    CloseWindow(Ask::Owed);
     if (!m_bOn)
         StartHold();  // the whole line waits for the reply that may come
     return false;
@@ -537,62 +563,61 @@ void LineArbiter::Spoilt(const uint8_t* pBytes, int nLen)
 {
     if (m_bOn)
         for (const Piece& piece : Cut(pBytes, nLen))
-            if (piece.bWhole && pBytes[piece.nAt] != m_nAwaited)
-                NoteFrame(pBytes + piece.nAt, piece.nLen);
-    if (m_nAwaited >= 0)
-        CloseBadly(AnsweredBadly(At(m_nAwaited), false));
+            if (piece.bWhole && pBytes[piece.nAt] != m_window.nSlave)
+                Explain(At(pBytes[piece.nAt]), pBytes + piece.nAt, piece.nLen);
+    if (m_window.state != WindowState::Closed)
+        CloseBadly(AnsweredBadly(At(m_window.nSlave)));
     StartHold();
 }
 
 AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
 {
     Asked* a = Awaited();
-    if (!m_bOn || !m_bAccepted || a == nullptr)
+    if (!m_bOn || m_window.state != WindowState::Replied || a == nullptr)
         return AfterReply::Stands;
     const Key key = a->key;
     Slave& s = At(key.nAddress);
-    bool bBad = false;      // a second frame: the line is held
-    bool bUnasked = false;  // a whole frame of it nobody asked for
+    bool bBad = false;   // neither is taken
+    bool bHold = false;  // and more of the slave may be on its way
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
         if (!piece.bWhole) {
             // A spoilt frame of the slave's in it: a second frame.
             if (HoldsFrameStart(f, piece.nLen, key.nAddress))
-                bBad = true;
+                bBad = bHold = true;
             continue;
         }
         if (f[0] != key.nAddress) {
-            NoteFrame(f, piece.nLen);
+            Explain(At(f[0]), f, piece.nLen);
             continue;
         }
-        if (Hash(f, piece.nLen) == m_nAcceptedHash && piece.nLen == m_nAcceptedLen) {
+        if (Hash(f, piece.nLen) == m_window.nHash && piece.nLen == m_window.nLength) {
             // The same answer once more; it may also be the late reply of an
             // owed request of the same registers.
-            AnswerLate(s, f, piece.nLen);
+            AnswerLate(s, f, piece.nLen, &key);
             continue;
         }
         if (Fits(key, f, piece.nLen)) {
             // Two answers it could be, which cannot be told apart (either may
             // be a stray copy); but the slave's last answer once more, after
-            // a reply that repeats nothing, is that answer repeated (a
-            // repeater on the line).
-            if (m_bOthersAnswer || !IsLastAnswer(s, f, piece.nLen))
-                bBad = true;
+            // a fresh reply, is that answer repeated (a repeater on the line).
+            if (m_window.bOthersAnswer || !IsLastAnswer(s, f, piece.nLen))
+                bBad = bHold = true;
             continue;
         }
         // A late reply or an answer once more; a frame nobody asked for may
-        // be the slave's own reply, spoilt, after a copy of an old one: bad,
-        // but nothing more of it is on its way.
-        if (!NoteFrame(f, piece.nLen))
-            bUnasked = true;
+        // be the slave's own reply, spoilt, after another request's reply
+        // taken for it: bad when the reply could be another's, but nothing
+        // more of it is on its way.
+        if (Explain(s, f, piece.nLen) == FrameIs::Unasked && MayBeAnothers(s, key))
+            bBad = true;
     }
-    if (bBad || bUnasked) {
-        CloseBadly(Ask::Answered);
-        if (bBad)
-            StartHold();
-        return AfterReply::Bad;
-    }
-    return AfterReply::Stands;
+    if (!bBad)
+        return AfterReply::Stands;
+    CloseBadly(Ask::Answered);
+    if (bHold)
+        StartHold();
+    return AfterReply::Bad;
 }
 
 bool LineArbiter::Quiet(long long nQuietUs, int nBaud, int nBitsPerChar) const
@@ -606,74 +631,59 @@ bool LineArbiter::Quiet(long long nQuietUs, int nBaud, int nBitsPerChar) const
 
 bool LineArbiter::WaitsATickMore() const
 {
-    // From a slave whose replies come late or that owes one, a second frame
-    // may follow further behind.
-    return m_bOn && m_bAccepted && m_bSettleLonger && m_nNow - m_nAcceptedAt < 1;
+    // From an unsure slave a second frame may follow further behind.
+    return m_bOn && m_window.state == WindowState::Replied && m_window.bUnsure && m_nNow - m_window.nAt < 1;
 }
 
 bool LineArbiter::TakesUnsettled() const
 {
-    // A second frame that still comes suspects the block stored from it
-    // (NoteFrame); from a sure slave the first whole frame is all but always
+    // A second frame that still comes puts the words stored from it in doubt
+    // (Explain); from a sure slave the first whole frame is all but always
     // the reply.
-    return m_bOn && m_bAccepted && !m_bSettleLonger && !m_bOthersAnswer && !m_bInDoubt;
+    return m_bOn && m_window.state == WindowState::Replied && !m_window.bUnsure && m_window.trust == Trust::Fresh;
 }
 
 void LineArbiter::Taken(bool bStored)
 {
     Asked* a = Awaited();
-    if (a == nullptr || !m_bAccepted) {
-        m_bAccepted = false;
+    if (a == nullptr || m_window.state != WindowState::Replied)
         return;
-    }
-    Slave& s = At(m_nAwaited);
-    Remember(s, m_nAcceptedHash, m_nAcceptedLen, a->key);
-    const bool bOnTime = m_nAcceptedAt - a->nSentAt <= a->nTimeoutTicks;
+    Slave& s = At(m_window.nSlave);
+    const Window w = m_window;
+    Remember(s, w.nHash, w.nLength, a->key);
+    const bool bOnTime = w.nAt - a->nSentAt <= a->nTimeoutTicks;
     s.nOnTime = bOnTime ? s.nOnTime + 1 : 0;
     if (s.nOnTime >= kForgetLateAfter) {
         s.nLateTicks = 0;
         s.nOnTime = 0;
     }
     a->bStored = bStored;
-    a->bTaken = true;
-    a->nTakenHash = m_nAcceptedHash;
-    // Words taken from another request's answer once more wait for the
-    // request's window to pass; from a slave that is unsure or has been in
-    // trouble lately (a late, spoilt, missing or unasked frame) they are
-    // read again at once: such a frame is more likely a stray copy than two
-    // blocks holding the same words.
-    if (bStored && AcceptedDoubtful()) {
-        if (m_bSettleLonger || m_nNow - s.nTroubleAt <= kLateCapTicks)
-            Suspect(*a);
-        else
-            m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
-    }
-    // Taken in doubt, it still owes its own reply: its window brought another's.
-    if (m_bInDoubt) {
-        CloseWindow(Ask::Owed, true);
+    a->nTakenHash = w.nHash;
+    if (w.trust == Trust::Fresh) {
+        Supersede(s, a->key);
+        CloseWindow(Ask::Answered);
         return;
     }
-    if (!m_bOthersAnswer)
-        Supersede(s, a->key);
-    CloseWindow(m_bOthersAnswer ? Ask::Doubtful : Ask::Answered);
-}
-
-void LineArbiter::Supersede(Slave& s, const Key& key)
-{
-    // Its registers read again, with an answer of their own: what was stored
-    // for an earlier doubtful request of them is gone, and a late reply of
-    // that one is no longer looked for.
-    for (int i = 0; i < s.nAsked; ++i) {
-        Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.state == Ask::Doubtful && a.key.SameRegisters(key))
-            a.state = Ask::Answered;
+    if (!bStored) {
+        // Nothing of it kept: its own reply may still come.
+        CloseWindow(Ask::Answered);
+        a->state = Ask::Owed;
+        return;
     }
+    // A copy from a slave heard late or in trouble lately is more likely a
+    // stray than two blocks holding the same words: read again at once.
+    // Otherwise the words stand once the window has passed.
+    if (w.bOthersAnswer && (s.nLateTicks > 0 || m_nNow - s.nTroubleAt <= kLateCapTicks))
+        PutInDoubt(*a);
+    else
+        m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
+    CloseWindow(Ask::Unconfirmed);
 }
 
 void LineArbiter::Dropped()
 {
-    if (m_nAwaited >= 0)
-        CloseWindow(m_bAccepted ? Ask::Answered : Ask::Owed);
+    if (m_window.state != WindowState::Closed)
+        CloseWindow(m_window.state == WindowState::Replied ? Ask::Answered : Ask::Owed);
 }
 
 // ---- bytes nobody awaits -------------------------------------------------------
@@ -684,7 +694,7 @@ void LineArbiter::Unawaited(const uint8_t* pBytes, int nLen)
         return;
     for (const Piece& piece : Cut(pBytes, nLen))
         if (piece.bWhole)
-            NoteFrame(pBytes + piece.nAt, piece.nLen);
+            Explain(At(pBytes[piece.nAt]), pBytes + piece.nAt, piece.nLen);
 }
 
 // ---- the line hold -------------------------------------------------------------
@@ -719,10 +729,10 @@ void LineArbiter::EndHold()
 
 // ---- what it found -------------------------------------------------------------
 
-std::vector<uint32_t> LineArbiter::TakeSuspects()
+std::vector<uint32_t> LineArbiter::TakeInDoubt()
 {
     std::vector<uint32_t> out;
-    out.swap(m_suspects);
+    out.swap(m_inDoubt);
     return out;
 }
 
@@ -751,10 +761,8 @@ int LineArbiter::OwedCount(int nAddress) const
 {
     const Slave& s = At(nAddress);
     int owed = 0;
-    for (int i = 0; i < s.nAsked; ++i) {
-        const Asked& a = s.asked[static_cast<size_t>(i)];
-        owed += IsOwed(a);
-    }
+    for (int i = 0; i < s.nAsked; ++i)
+        owed += IsOwed(s.asked[static_cast<size_t>(i)]);
     return owed;
 }
 

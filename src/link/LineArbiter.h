@@ -6,88 +6,90 @@
 // the scheduler asks it before it starts an operation. Its bounds, and how
 // they relate to the time-outs and the run watchdog, are in LineBounds.h.
 //
+// Silence is no evidence. A whole frame of the awaited slave that fits the
+// awaited request and comes in its window is that request's reply, unless
+// something heard says otherwise. A request whose window ended without a
+// reply is owed (its reply may still come, late), but owing teaches nothing:
+// only a frame heard teaches a slave's lateness or puts stored words in doubt.
+//
+// Two words for what a reply's words become: in doubt, not stored (or no
+// longer trusted once stored), and read again; unconfirmed, stored but
+// waiting to be confirmed, until the request's window has passed with nothing
+// heard against them.
+//
 // The books, per slave address:
 //  - its recent requests (kept kLateCapTicks), each in one of four states:
-//      Awaited   sent, its reply window open (one at a time on the line);
-//      Answered  a reply of it was taken, or a spoilt frame of it came in
-//                its window (a slave never seen late answered, badly), or
-//                its late reply came since;
-//      Owed      its window ended with no reply of the slave (silent; only
-//                noise in which no frame of it begins; a spoilt frame from a
-//                slave seen late; another slave's frame; or only another
-//                request's answer once more): its reply may still come, late;
-//      Doubtful  the reply taken for it was byte for byte the slave's answer
-//                to another request (other registers): stored, as two blocks
-//                may hold the same words, but unconfirmed until its window
-//                has passed with the slave clean (TakeConfirmed), or, from a
-//                slave that is unsure or was in trouble within kLateCapTicks
-//                before (a late, spoilt, missing or unasked frame), suspect
-//                at once; its own
-//                reply may still come: while the request is remembered, its
-//                words are suspect once that comes, or once a window of the
-//                slave is answered badly (the reply may have been lost in it);
-//                answered once its registers are read again and answered
-//                with words of their own;
-//  - the last frames it answered with (however long ago: a drive may send
-//    its last reply again at any time), to know a frame sent once more;
-//  - how late its replies have been seen to come (learned only from a whole
-//    frame of it that answers one of its owed or doubtful requests), and how
-//    many requests in a row it left unanswered.
+//      Awaited      sent, its reply window open (one at a time on the line);
+//      Answered     a reply was taken for it, or a spoilt frame of it came in
+//                   its window (from a slave never heard late), or its late
+//                   reply came since;
+//      Owed         its window ended with no reply of its own: its reply may
+//                   still come, late;
+//      Unconfirmed  the reply taken for it was byte for byte the slave's
+//                   answer to other registers (a copy, or two blocks holding
+//                   the same words), or came from a slave heard late while it
+//                   owed a reply of that shape: stored unconfirmed, confirmed
+//                   once its window has passed (TakeConfirmed); a copy from a
+//                   slave heard late or in trouble within kLateCapTicks is in
+//                   doubt at once; any is in doubt later if its own reply
+//                   comes or a window of the slave goes bad meanwhile;
+//  - the last frames it answered with, to know a frame sent once more;
+//  - how late its replies have been heard to come, how many requests in a
+//    row it left unanswered, and when a frame of it last put its replies in
+//    question (its trouble: a late, spoilt, second or unasked frame).
 //
-// A slave is unsure while its replies have been seen to come late, while it
-// owes a reply that would look like the awaited one's, or when the awaited
-// frame went before without a reply taken (the first sending's may follow).
+// The rules of evidence, in the order they are looked at. Frames are whole
+// (their CRC holds) unless named otherwise; "the slave" is the awaited one.
 //
-// What a whole frame of a slave (its CRC holds) is, in this order:
-//  1. in a request's window, of the request's shape (address, function or
-//     exception, length, byte count or echo): its reply, accepted; taken once
-//     it has settled: no byte since for as long as a second frame would take
-//     to begin, and from an unsure slave one tick more; a fresh reply (one
-//     that repeats no other request's answer) from a slave that is sure, as
-//     soon as no byte has followed it (TakesUnsettled): a frame of it that
-//     still comes is one nobody asked for (4.). Before it is taken, a
-//     second frame of the slave that is the same bytes (which may also answer
-//     an owed request of the same registers, late), or an owed request's late
-//     reply of another shape, or (after a reply that repeats nothing) the
-//     slave's last answer once more, as a repeater sends it, leaves it
-//     standing; another frame of its shape (either may be a stray copy)
-//     makes it bad: neither is taken, the line is held and the request goes
-//     again; so does a frame of it nobody asked for (it may be its own
-//     reply, spoilt, after a copy of an old one), but the line is not held:
-//     nothing more of it is on its way.
-//     Taken in doubt (AcceptedInDoubt: its words are not stored, what it
-//     would have brought is read again): one that fits a silently owed
-//     request of other registers (taken as that one's late reply); from an
-//     unsure slave, one that fits a doubtful request of other registers; and,
-//     from a slave that owes a reply of its shape, one that repeats another
-//     request's answer.
-//  2. the late reply of one of its owed or doubtful requests (of that
-//     request's shape): the oldest such is answered; the slave's lateness is
-//     learned from it (at most kLateCapTicks); the block stored for a
-//     doubtful one, and every block stored since from that slave, is
-//     suspect (TakeSuspects), as its replies may have been taken one request
-//     early.
-//     A frame the slave answered with once more, or the bytes taken for a
-//     doubtful request once more, is not its own reply.
-//  3. a repeat: byte for byte a frame it answered with. The same answer once
-//     more: it changes nothing; in a request's window it is passed over
-//     while the wait goes on (a window that brings nothing else was answered
-//     badly: the request goes again, and its own reply is still owed).
-//  4. anything else: a frame no request of ours asked for (another master on
-//     the line, or a slave's own second frame). It teaches nothing and holds
-//     nothing back; the first one is told once (TakeUnaskedNotice), and every
-//     block of its shape stored from that slave within kLateCapTicks is
-//     suspect. In a request's window, it is the slave's answer, bad: the
-//     request goes again at once, as nothing more of it is on its way.
-// Other bytes in a request's window (no whole frame, or another slave's late
-// reply or answer once more) are its answer, spoilt: a bad reply, and the
-// line goes on after the normal hold (when no frame of the slave begins in
-// them, its own reply is still owed, for no longer than that hold lasts).
-// Bytes of no whole frame outside any window are noise: passed over.
+//  heard                               | the awaited reply         | teaches, puts in doubt
+//  ------------------------------------+---------------------------+--------------------------------
+//  in its window, a frame of the slave | its reply, taken once it  | nothing
+//  that fits the awaited request       | has settled (Settling)    |
+//   ... byte for byte the slave's      | its reply, unconfirmed    | nothing
+//   answer to other registers          |                           |
+//   ... from a slave heard late that   | its reply, unconfirmed    | nothing
+//   owes a reply of its shape          |                           |
+//  while it settles, the same bytes    | stands (a repeater)       | nothing
+//  once more                           |                           |
+//  while it settles, another frame of  | bad: neither taken, the   | the slave's unconfirmed words
+//  its shape (after a fresh reply: not | line held                 |
+//  the slave's last answer once more)  |                           |
+//  a frame of the slave that fits an   | the wait goes on (it      | that request answered, late:
+//  owed or unconfirmed request, not    | stands, while it settles) | lateness learned; the slave's
+//  the awaited one (late reply, below) |                           | words stored of its shape since
+//  a frame the slave answered with     | passed over; a window     | nothing
+//  once more                           | with nothing else: bad,   |
+//                                      | its reply still owed      |
+//  any other frame of the slave        | bad, the line not held    | the slave's words stored of its
+//  (nobody asked for it)               | (nothing more is coming)  | shape within kLateCapTicks; told
+//                                      |                           | once (TakeUnaskedNotice)
+//  a frame of another slave            | spoilt: bad, line held    | for that slave, as outside
+//  bytes of no whole frame, in which   | bad, the line held        | the slave's unconfirmed words;
+//  a frame of the slave begins         |                           | from a slave heard late its
+//                                      |                           | request stays owed
+//  other bytes of no whole frame       | bad, the line held        | nothing: the request stays
+//  (noise)                             |                           | owed for as long as the hold
+//  nothing by the time-out             | a time-out: owed          | nothing
+//  outside any window, a frame of a    |                           | as the three rows "fits an
+//  slave                               |                           | owed", "answered with once
+//                                      |                           | more" and "any other frame"
+//
+// A late reply answers the oldest owed or unconfirmed request of the slave
+// that it fits (not one taken from those very bytes, and an unconfirmed one
+// never from a frame the slave answered with once more); lateness is learned
+// from it, at most kLateCapTicks.
+//
+// Settling: an accepted reply is taken once no byte has come for as long as
+// a second frame would take to begin (Quiet); from an unsure slave one tick
+// more (WaitsATickMore); a fresh reply of a sure slave as soon as no byte
+// has followed it (TakesUnsettled). A slave is unsure while it has been heard
+// late (kForgetLateAfter replies on time in a row make it sure again).
 //
 // When a slave may be asked:
 //  - a read, not while it owes a read whose window has not passed (twice its
-//    time-out for a slave never seen late, its lateness + 1 tick otherwise);
+//    time-out, or its lateness + 1 tick once heard late); the scheduler does
+//    not pass over a slave never heard late for this (its read waits, as the
+//    whole line once did), but serves others while a slave heard late waits;
 //  - a command (a control write), always; when its echo could be an owed
 //    write's, Sent says so, and once its reply is taken the scheduler writes
 //    the command word once more when the slave owes no such write (OwesWrite);
@@ -95,9 +97,10 @@
 //    and its window has not passed;
 //  - a new read operation on a drive that left its last kSilentAfter requests
 //    unanswered, not before kSilentBackoffTicks since it was last asked.
-// The line itself (all slaves) is held after spoilt bytes: until twice the
-// sent frame's time-out has passed and no byte has come for one time-out;
-// a frame held kHoldLimitTicks ends as a time-out unsent.
+// The line itself (all slaves, commands too: it may still be sending) is
+// held after spoilt bytes: until twice the sent frame's time-out has passed
+// and no byte has come for one time-out; a frame held kHoldLimitTicks ends as
+// a time-out unsent.
 //
 // Switched off (SetOn(false); only tests do, to show what it prevents) it
 // accepts the first frame of the reply's shape, asks any slave at any time
@@ -125,13 +128,19 @@ enum : int {
 enum class Heard {
     Accepted,  // its reply (at Offset, Length of the bytes): taken once settled
     Passed,    // frames that answer something else: passed over, the wait goes on
-    Bad,       // spoilt, or another slave's: a bad reply; the line is held
+    Bad,       // spoilt, or another slave's: a bad reply (IsHeld: the line is held)
 };
 
 // What bytes after an accepted reply, before it is taken, make of it.
 enum class AfterReply {
     Stands,    // nothing of its slave, or the same answer again
-    Bad,       // a second frame: neither is taken; the line is held
+    Bad,       // a second frame: neither is taken
+};
+
+// How far the accepted reply's words may be trusted.
+enum class Trust {
+    Fresh,        // its own: stored as read
+    Unconfirmed,  // stored, waiting to be confirmed (see the rules above)
 };
 
 // How the line hold stands at a tick.
@@ -159,20 +168,20 @@ public:
     // line hold is asked apart: Hold). bCommand: a control write.
     bool MaySend(const uint8_t* pFrame, int nLen, bool bCommand) const;
     // Whether a new operation whose frames read (or write) may start on the
-    // slave now.
+    // slave now; false while the scheduler had better serve other drives.
     bool MayStart(int nAddress, bool bWrite) const;
     // Whether the slave owes a write of this register and count (the four
     // bytes after the function code) that was sent within kLateCapTicks.
     bool OwesWrite(int nAddress, const uint8_t* pRegCount) const;
     // The frame went out; its reply is awaited. nReplyLen, nReplyKind: what
     // its reply must look like; nTimeoutTicks: its time-out; nTag: the
-    // master's name for it (TakeSuspects). Returns true when its echo could
-    // be an owed write's (same register and count).
+    // master's name for it (TakeInDoubt, TakeConfirmed). Returns true when
+    // its echo could be an owed write's (same register and count).
     bool Sent(const uint8_t* pFrame, int nLen, int nReplyLen, int nReplyKind, int nTimeoutTicks, uint32_t nTag);
     // The frame never reached the line (the port refused it).
     void NotSent();
     // Ticks the first byte of the slave's reply is waited for: the time-out,
-    // or the slave's lateness + 1 once it has been seen to answer later.
+    // or the slave's lateness + 1 once it has been heard to answer later.
     int WaitTicks(int nAddress, int nTimeoutTicks) const;
 
     // ---- the awaited reply -------------------------------------------------
@@ -181,7 +190,7 @@ public:
     // Offset(), Length() in them.
     Heard Hear(const uint8_t* pBytes, int nLen);
     // The window ended without a byte: false, a time-out (the request is
-    // owed); true, the slave answered with a repeat only: a bad reply.
+    // owed); true, the slave answered with an old answer only: a bad reply.
     bool WindowEnded();
     // Bytes in the window the link ended as a bad reply without hearing
     // them (more than the reply's length, or longer than it may take).
@@ -193,26 +202,23 @@ public:
     // frame to have begun: bytes read now are whole frames, an accepted
     // reply has settled.
     bool Quiet(long long nQuietUs, int nBaud, int nBitsPerChar) const;
-    // The accepted reply, of a slave whose replies come late or that owes
-    // one, waits one tick more before it is taken.
+    // The accepted reply, of an unsure slave, waits one tick more before it
+    // is taken.
     bool WaitsATickMore() const;
-    // The accepted reply repeats no other request's answer and its slave is
-    // sure: it may be taken before the line has been quiet for a second
-    // frame's gap (a whole tick lost otherwise when it ends just before one).
+    // The accepted reply is fresh and its slave sure: it may be taken before
+    // the line has been quiet for a second frame's gap (a whole tick lost
+    // otherwise when it ends just before one).
     bool TakesUnsettled() const;
-    // The accepted reply was taken (bStored: its words went somewhere).
+    // How far the accepted reply's words may be trusted.
+    Trust AcceptedTrust() const { return m_window.trust; }
+    // The accepted reply was taken (bStored: its words went somewhere; a
+    // reply not stored leaves its request owed).
     void Taken(bool bStored);
     // The accepted reply is dropped unjudged (the port closed under it).
     void Dropped();
-    // The accepted reply could be an owed request's (other registers): its
-    // words must not be stored.
-    bool AcceptedInDoubt() const { return m_bAccepted && m_bInDoubt; }
-    // The accepted reply repeats the slave's answer to another request: its
-    // words are stored unconfirmed (TakeConfirmed names them later).
-    bool AcceptedDoubtful() const { return m_bAccepted && !m_bInDoubt && m_bOthersAnswer; }
     // Where Hear found the reply in the bytes.
-    int Offset() const { return m_nOffset; }
-    int Length() const { return m_nLength; }
+    int Offset() const { return m_window.nOffset; }
+    int Length() const { return m_window.nLength; }
 
     // ---- bytes nobody awaits -----------------------------------------------
     void Unawaited(const uint8_t* pBytes, int nLen);
@@ -225,10 +231,10 @@ public:
     void EndHold();
 
     // ---- what it found -----------------------------------------------------
-    // The tags of requests whose stored replies are now in doubt (each once).
-    std::vector<uint32_t> TakeSuspects();
-    // The tags of doubtful requests whose window has passed without their
-    // own reply, the slave clean since: their words stand (each once).
+    // The tags of requests whose stored words are now in doubt (each once).
+    std::vector<uint32_t> TakeInDoubt();
+    // The tags of unconfirmed requests whose window has passed with nothing
+    // heard against them: their words stand (each once).
     std::vector<uint32_t> TakeConfirmed();
     // The slave of the first frame nobody asked for, once; -1 otherwise.
     int TakeUnaskedNotice();
@@ -251,9 +257,11 @@ public:
     static int FrameLengthByRule(const uint8_t* p, int n);
 
 private:
-    static constexpr int kAskedMax = 8;
+    // At most one frame goes out a tick: every request sent within
+    // kLateCapTicks stays in the books.
+    static constexpr int kAskedMax = line_bounds::kLateCapTicks + 1;
     static constexpr int kSeenMax = 4;  // answers a repeat is looked for among
-    enum class Ask : uint8_t { Awaited, Answered, Owed, Doubtful };
+    enum class Ask : uint8_t { Awaited, Answered, Owed, Unconfirmed };
     // A request as its reply can tell it: address, function, register and
     // count (bytes 2-5), and the reply's length and kind.
     struct Key {
@@ -270,10 +278,8 @@ private:
         int nTimeoutTicks = 0;
         uint32_t nTag = 0;
         Ask state = Ask::Awaited;
-        bool bStored = false;
-        bool bSilent = false;  // owed: no frame of the slave came in its window
-        bool bTaken = false;   // a reply was taken for it
-        uint64_t nTakenHash = 0;  // ... of these bytes
+        bool bStored = false;     // words of a reply taken for it are stored
+        uint64_t nTakenHash = 0;  // the bytes taken for it, if any
     };
     // A frame the slave answered with.
     struct Seen {
@@ -291,7 +297,7 @@ private:
         int nOnTime = 0;   // replies taken on time in a row
         int nMissed = 0;   // requests left unanswered in a row
         int64_t nLastSentAt = INT64_MIN / 2;
-        int64_t nTroubleAt = INT64_MIN / 2;  // its last late, spoilt, missing or unasked frame
+        int64_t nTroubleAt = INT64_MIN / 2;  // a late, spoilt, second or unasked frame of it last came
     };
     // A piece of received bytes: a whole frame, or bytes of none.
     struct Piece {
@@ -299,6 +305,29 @@ private:
         int nLen = 0;
         bool bWhole = false;
     };
+    // The reply window of the request on the line.
+    enum class WindowState : uint8_t {
+        Closed,   // no request awaited
+        Open,     // awaited: no reply accepted yet
+        Replied,  // a reply accepted, not yet taken
+    };
+    struct Window {
+        WindowState state = WindowState::Closed;
+        int nSlave = -1;   // the awaited request's slave
+        int nIndex = -1;   // and its place in the slave's books
+        bool bOldAnswerPassed = false;  // a frame the slave answered with once more came, passed over
+        // Replied: the accepted reply.
+        Trust trust = Trust::Fresh;
+        bool bOthersAnswer = false;  // byte for byte the slave's answer to other registers
+        bool bUnsure = false;        // its slave is unsure: it settles a tick longer
+        uint64_t nHash = 0;
+        int64_t nAt = 0;
+        int nOffset = 0;
+        int nLength = 0;
+    };
+    // What a whole frame of a slave that its awaited request does not
+    // explain is (Explain).
+    enum class FrameIs { LateReply, OldAnswer, Unasked };
 
     static uint64_t Hash(const uint8_t* p, int n);
     static bool Fits(const Key& key, const uint8_t* p, int n);
@@ -314,67 +343,71 @@ private:
     Asked* Awaited();
     // The tick a request's window is over for what it may still bring.
     int64_t WindowEnd(const Slave& s, const Asked& a) const;
-    // Owed, and still tied to its request (sent within kLateCapTicks).
+    // Sent within kLateCapTicks: a reply is still tied to it.
+    bool IsTied(const Asked& a) const;
+    // Owed, and still tied to its request.
     bool IsOwed(const Asked& a) const;
     bool OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRegCount) const;
-    // It owes a reply (tied to its request still) that could look like the
-    // reply to a request of this key.
-    bool OwesLike(const Slave& s, const Key& key) const;
-    // What a window that brought only spoilt bytes, or others' frames, leaves.
-    static Ask AnsweredBadly(const Slave& s, bool bOthersOnly);
+    // It owes a reply (tied to its request still) of other registers that
+    // would look like the reply to a request of this key.
+    bool OwesOtherLike(const Slave& s, const Key& key) const;
+    // The accepted reply (of this key) could be another request's: it is
+    // unconfirmed, or the slave owes or expects a reply of its shape.
+    bool MayBeAnothers(const Slave& s, const Key& key) const;
+    // The reply taken for it was a copy, put in doubt: its own reply is
+    // still to come.
+    static bool ExpectsOwn(const Asked& a);
+    // Such a request of other registers whose reply would look like the
+    // reply to a request of this key (tied to its request still).
+    bool ExpectsOwnLike(const Slave& s, const Key& key) const;
     void Forget(Slave& s);
     void Remember(Slave& s, uint64_t nHash, int nLen, const Key& key);
     // The frame repeats one the slave answered with.
     const Seen* RepeatOf(const Slave& s, const uint8_t* p, int n) const;
     // The frame is the last one the slave answered with.
     bool IsLastAnswer(const Slave& s, const uint8_t* p, int n) const;
-    // The frame is an owed (or doubtful) request's late reply: answered,
-    // lateness learned, later stored blocks suspect. False when it answers
-    // none; with pOtherThan (in that request's window), only one of other
-    // registers, and a doubtful one only with bDoubtfulToo.
-    bool AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOtherThan = nullptr, bool bDoubtfulToo = false);
-    // A whole frame nobody awaited: false when no request of ours asked
-    // for it (neither a late reply nor an answer once more).
-    bool NoteFrame(const uint8_t* p, int n);
-    void SuspectAfter(Slave& s, int64_t nSentAfter);
-    // Its stored reply is in doubt (told by TakeSuspects).
-    void Suspect(Asked& a);
-    void CloseWindow(Ask state, bool bSilent = false);
-    // A reply of its own was taken for a request of this key: earlier
-    // doubtful requests of the same registers are answered.
-    void Supersede(Slave& s, const Key& key);
-    // The window brought a bad answer (spoilt, a second frame, a frame
-    // nobody asked for): the slave's doubtful words are suspect too.
-    void CloseBadly(Ask state, bool bSilent = false);
+
+    // ---- evidence ----
+    // A whole frame of the slave its awaited request does not explain: a
+    // late reply, an old answer once more, or a frame nobody asked for.
+    FrameIs Explain(Slave& s, const uint8_t* p, int n);
+    // The frame is the late reply of the oldest owed or unconfirmed request
+    // it fits (of the same registers as pOnly when given): answered,
+    // lateness learned, the words stored of its shape since in doubt.
+    bool AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOnly = nullptr);
+    // Words stored from the slave, of the frame's shape, for requests sent
+    // after nSentAfter (and within kLateCapTicks), are in doubt.
+    void DoubtStoredLike(Slave& s, const uint8_t* p, int n, int64_t nSentAfter);
+    // The slave's unconfirmed words are in doubt (a window of it went bad).
+    void DoubtUnconfirmed(Slave& s);
+    void PutInDoubt(Asked& a);
+
+    // ---- the window ----
     void Accept(const uint8_t* p, int n, int nAt);
+    // Closes the awaited request's window, leaving the request in state.
+    void CloseWindow(Ask state);
+    // The window brought a bad answer (spoilt, a second frame, a frame
+    // nobody asked for): the slave's unconfirmed words are in doubt too.
+    void CloseBadly(Ask state);
+    // What a window that brought only spoilt bytes of the slave leaves.
+    static Ask AnsweredBadly(const Slave& s);
+    // A reply of its own was taken for a request of this key: earlier
+    // unconfirmed requests of the same registers are answered.
+    void Supersede(Slave& s, const Key& key);
     void StartHold();
 
     bool m_bOn = true;
     int64_t m_nNow = 0;
     std::vector<Slave> m_slaves;
-    // The window open, if any.
-    int m_nAwaited = -1;         // its slave
-    int m_nAwaitedIndex = -1;    // its request in the slave's books
-    bool m_bRepeatPassed = false;  // a repeat came in it and was passed over
-    bool m_bResent = false;        // its frame went before and brought no reply taken
-    // The accepted reply, until taken.
-    bool m_bAccepted = false;
-    bool m_bOthersAnswer = false;  // it repeats an answer of its slave to another request (other registers)
-    bool m_bInDoubt = false;       // it could be the late reply of an owed request (other registers)
-    bool m_bSettleLonger = false;  // its slave answers late or owes a reply: it waits a tick more
-    uint64_t m_nAcceptedHash = 0;
-    int m_nAcceptedLen = 0;
-    int64_t m_nAcceptedAt = 0;
-    int m_nOffset = 0;
-    int m_nLength = 0;
+    Window m_window;
     // The line hold.
     bool m_bHold = false;
     int m_nHeldTicks = 0;
     int64_t m_nLastSendAt = INT64_MIN / 2;
     int m_nLastTimeoutTicks = line_bounds::kMinTimeoutTicks;
     // Found, not yet taken.
-    std::vector<uint32_t> m_suspects;
-    // Doubtful requests whose words wait for their window to pass.
+    std::vector<uint32_t> m_inDoubt;
+    // Unconfirmed requests whose words wait for their window to pass.
     struct Unconfirmed {
         uint32_t nTag = 0;
         int64_t nAt = 0;  // the tick they are confirmed

@@ -76,6 +76,7 @@ void Tab1Core::OpenPort()
     }
     NotePortOpened();
     m_bWriteFailLogged = 0;
+    m_Arbiter.RearmUnaskedNotice();  // frames nobody asked for are told again on this opening
     m_comm.SetInputLen(0);
     m_comm.SetInputMode(COMM_INPUT_BINARY);
     m_comm.SetRThreshold(0);
@@ -127,7 +128,12 @@ int Tab1Core::TimeoutTicks(int nTxLen, const SerialSettings& s)
 
 bool Tab1Core::MayAsk(const CStandInfo& d, ReqKind k) const
 {
-    return !IsSlaveAddress(d.m_nAddress) || m_Arbiter.MayStart(d.m_nAddress, IsWriteKind(k));
+    if (!IsSlaveAddress(d.m_nAddress) || IsWriteKind(k))
+        return true;
+    const bool bCommandWaits = d.m_bControlChanged != 0 || d.m_bReqWriteControl != 0;
+    if (bCommandWaits && m_Arbiter.KeepsReadsBack(d.m_nAddress))
+        return false;
+    return m_Arbiter.MayStart(d.m_nAddress, false);
 }
 
 bool Tab1Core::IsCommandWaiting() const

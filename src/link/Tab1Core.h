@@ -158,8 +158,8 @@ struct EngineRequests {
     uint8_t m_bResend = 0;               // the next build of m_nFrameKind repeats the frame as it stands
     uint8_t m_bSaveFrame = 0;            // WriteControl: the EEPROM save, not the command block
     std::vector<RefusedBlock> m_Refused; // ReadParams blocks refused since the operation started
-    uint8_t m_bReplyInDoubt = 0;         // the reply being judged may be another request's: nothing of it is stored
-    uint8_t m_bReplyDoubtful = 0;        // it repeats the drive's answer to other registers: stored unconfirmed
+    uint8_t m_bReplyInDoubt = 0;         // the reply being judged may be another request's: its block is read again
+    uint8_t m_bReplyUnconfirmed = 0;     // its parameter values are stored unconfirmed
 };
 
 // Engine: the register cursors of the operation.
@@ -345,7 +345,8 @@ public:
     void CheckReply();
 
     // Whether a new operation sending frames of kind k may start on the
-    // drive now (LineArbiter::MayStart; always with the arbiter off).
+    // drive now (LineArbiter::MayStart; always with the arbiter off). A read
+    // its slave keeps back gives way to a command waiting for the drive.
     bool MayAsk(const CStandInfo& d, ReqKind k) const;
     // Switches the line arbiter's checks on or off (tests that show what
     // they prevent).
@@ -538,28 +539,30 @@ private:
     // as is known).
     void MarkUnread(CStandInfo& d, int group, int index);
     // Values read from the drive whose reply turned out to be in doubt: to
-    // be read again (CStandInfo::PARAM_SUSPECT).
-    static void MarkSuspect(CStandInfo& d, int flat, int count);
+    // be read again (CStandInfo::PARAM_IN_DOUBT).
+    static void MarkInDoubt(CStandInfo& d, int flat, int count);
     // The marks of count values from flat on, cut to the record's values.
     static std::span<uint8_t> Marks(CStandInfo& d, int flat, int count);
     // Values still unconfirmed are read again rather than waited for.
-    static void MarkUnconfirmedSuspect(CStandInfo& d);
+    static void MarkUnconfirmedInDoubt(CStandInfo& d);
     // The next run of values in doubt (at most one read) is asked for; false
     // when none is left.
-    bool RequestSuspectRead(CStandInfo& d);
+    bool RequestInDoubtRead(CStandInfo& d);
     // The engine took a reply: what it was stored as, by the frame's tag.
     void NoteTaken(ReqKind k, bool bStored);
     // The replies the line arbiter found in doubt are read again, those it
     // confirmed stand; the first frame nobody asked for is logged.
-    void ReadAgainSuspects();
+    void ReadAgainInDoubt();
     void ReadAgain(const StoredReply& r);
     void Confirm(const StoredReply& r);
     // The drive a stored reply came from is still in the list (the same addition).
     bool IsStillListed(const StoredReply& r);
     // The mark a value read from the reply being judged gets (0: read).
-    uint8_t ReadMark() const { return m_bReplyDoubtful == 1 ? CStandInfo::PARAM_UNCONFIRMED : 0; }
+    uint8_t ReadMark() const { return m_bReplyUnconfirmed == 1 ? CStandInfo::PARAM_UNCONFIRMED : 0; }
     void LogUnaskedFrames();
-    int NextNonEmptyGroup(const CStandInfo& d, int group) const;
+    // The first group from `group` on that holds a value not read (the
+    // group count when none is left).
+    int NextUnreadGroup(CStandInfo& d, int group) const;
     // Points the engine at the drive and a parameter register.
     void Aim(CStandInfo& d, int group, int index);
     void RequestGroupRead(CStandInfo& d);

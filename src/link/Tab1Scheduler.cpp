@@ -140,7 +140,7 @@ void Tab1Core::ScheduleRequests()
     if (bReopened)
         return;
     LogUnaskedFrames();
-    ReadAgainSuspects();
+    ReadAgainInDoubt();
     m_nPassedOver = 0;
     // The drive list and the current drive stay as they are within a tick.
     CheckParkedWaveRead(m_pHost->Frame());
@@ -355,25 +355,27 @@ bool Tab1Core::StartUpload(CStandInfo& d, const OperationRow& row)
 {
     m_pHost->AddLog(d.m_strName + " start lead-in datas.");
     const int count = d.GetGroupCount();
-    m_nUpGroup = NextNonEmptyGroup(d, 0);
+    // Every value of the set counts as unread until a reply brings it. An
+    // upload asked for again after one failed goes on where that one
+    // stopped: what it read stands, so a line that loses a reply now and
+    // then still brings the whole set in.
+    const bool bAgain = d.m_nUploadTries > 0 || d.m_nUploadGiveUps > 0;
+    for (int g = 0; g < count && !bAgain; ++g)
+        for (uint8_t& mark : Marks(d, d.GetFlatIndex(g, 0), d.GetGroupSize(g)))
+            mark = 1;
+    m_nUpGroup = NextUnreadGroup(d, 0);
     if (m_nUpGroup >= count) {
-        // No parameter set (or nothing in it): nothing to read.
+        // No parameter set (or nothing in it, or nothing left): nothing to read.
         d.m_bParamsLoaded = 1;
         d.m_nUploadTries = 0;
+        d.m_nUploadGiveUps = 0;
         m_pHost->AddLog(d.m_strName + " finishing all lead-in datas.");
         return false;
     }
-    // Every value of the set counts as unread until a reply brings it.
-    for (int g = 0; g < count; ++g)
-        for (int i = 0; i < d.GetGroupSize(g); ++i) {
-            const int flat = d.GetFlatIndex(g, i);
-            if (flat >= 0 && flat < CStandInfo::PARAM_VALUES)
-                d.m_bParamUnread[flat] = 1;
-        }
     BindOperation(d, row);
     m_Refused.clear();
     m_pHost->SetProgressRange(0, count - 1);
-    m_pHost->SetProgressPos(0);
+    m_pHost->SetProgressPos(bAgain ? m_nUpGroup : 0);
     RequestGroupRead(d);
     return true;
 }
@@ -400,7 +402,7 @@ bool Tab1Core::StartReread(CStandInfo& d, const OperationRow& row)
     }
     BindOperation(d, row);
     m_Refused.clear();
-    if (RequestSuspectRead(d))
+    if (RequestInDoubtRead(d))
         return true;
     EndOperation();
     return false;
@@ -430,11 +432,14 @@ bool Tab1Core::StartDownload(CStandInfo& d, const OperationRow& row)
     return true;
 }
 
-int Tab1Core::NextNonEmptyGroup(const CStandInfo& d, int group) const
+int Tab1Core::NextUnreadGroup(CStandInfo& d, int group) const
 {
     const int count = d.GetGroupCount();
-    while (group < count && d.GetGroupSize(group) <= 0)
-        ++group;
+    for (; group < count; ++group) {
+        const std::span<uint8_t> marks = Marks(d, d.GetFlatIndex(group, 0), d.GetGroupSize(group));
+        if (std::any_of(marks.begin(), marks.end(), [](uint8_t mark) { return mark != 0; }))
+            break;
+    }
     return group;
 }
 
@@ -627,15 +632,15 @@ bool Tab1Core::FinishUpload(CStandInfo& d, ReqResult result, int /*code*/)
     d.NoteReplyAccepted();
     m_pHost->SetProgressPos(std::min(m_nUpGroup, d.GetGroupCount() - 1));
     LogRefusedBlocks(d);
-    m_nUpGroup = NextNonEmptyGroup(d, m_nUpGroup + 1);
+    m_nUpGroup = NextUnreadGroup(d, m_nUpGroup + 1);
     if (m_nUpGroup < d.GetGroupCount()) {
         RequestGroupRead(d);
         return false;
     }
     // Not finished while values it read are in doubt: they are read again,
     // and so are those whose reply's own may still follow.
-    MarkUnconfirmedSuspect(d);
-    if (RequestSuspectRead(d))
+    MarkUnconfirmedInDoubt(d);
+    if (RequestInDoubtRead(d))
         return false;
     d.m_bParamsLoaded = 1;
     d.m_nUploadTries = 0;
@@ -660,7 +665,7 @@ bool Tab1Core::FinishReread(CStandInfo& d, ReqResult result, int /*code*/)
     LogRefusedBlocks(d);
     if (result == ReqResult::Done) {
         d.NoteReplyAccepted();
-        if (d.m_bReqDownload == 0 && RequestSuspectRead(d))
+        if (d.m_bReqDownload == 0 && RequestInDoubtRead(d))
             return false;
         if (d.m_bReqDownload == 1)
             d.m_bReqReread = 1;  // after the download
@@ -730,7 +735,7 @@ void Tab1Core::SkipSilentBlock(CStandInfo& d)
     // What the drive holds there is not known: read again once it answers.
     LogNotWritten(d.GetParamCode(m_nDownGroup, m_nDownIndex), ReqResult::Failed, 0);
     for (uint8_t& mark : Marks(d, d.GetFlatIndex(m_nDownGroup, m_nDownIndex), m_nBlock))
-        mark = CStandInfo::PARAM_SUSPECT;
+        mark = CStandInfo::PARAM_IN_DOUBT;
     d.m_bReqReread = 1;
 }
 
@@ -901,21 +906,21 @@ std::span<uint8_t> Tab1Core::Marks(CStandInfo& d, int flat, int count)
     return {d.m_bParamUnread + flat, static_cast<size_t>(n)};
 }
 
-void Tab1Core::MarkSuspect(CStandInfo& d, int flat, int count)
+void Tab1Core::MarkInDoubt(CStandInfo& d, int flat, int count)
 {
     for (uint8_t& mark : Marks(d, flat, count))
         if (mark == 0 || mark == CStandInfo::PARAM_UNCONFIRMED)
-            mark = CStandInfo::PARAM_SUSPECT;
+            mark = CStandInfo::PARAM_IN_DOUBT;
 }
 
-void Tab1Core::MarkUnconfirmedSuspect(CStandInfo& d)
+void Tab1Core::MarkUnconfirmedInDoubt(CStandInfo& d)
 {
     for (uint8_t& mark : d.m_bParamUnread)
         if (mark == CStandInfo::PARAM_UNCONFIRMED)
-            mark = CStandInfo::PARAM_SUSPECT;
+            mark = CStandInfo::PARAM_IN_DOUBT;
 }
 
-bool Tab1Core::RequestSuspectRead(CStandInfo& d)
+bool Tab1Core::RequestInDoubtRead(CStandInfo& d)
 {
     // The first value in doubt and those after it in its group, one read's worth.
     constexpr int kReadMax = 32;
@@ -923,11 +928,11 @@ bool Tab1Core::RequestSuspectRead(CStandInfo& d)
         const int size = d.GetGroupSize(g);
         for (int i = 0; i < size; ++i) {
             const int flat = d.GetFlatIndex(g, i);
-            if (flat < 0 || flat >= CStandInfo::PARAM_VALUES || d.m_bParamUnread[flat] != CStandInfo::PARAM_SUSPECT)
+            if (flat < 0 || flat >= CStandInfo::PARAM_VALUES || d.m_bParamUnread[flat] != CStandInfo::PARAM_IN_DOUBT)
                 continue;
             int n = 1;
             while (n < kReadMax && i + n < size && flat + n < CStandInfo::PARAM_VALUES &&
-                   d.m_bParamUnread[flat + n] == CStandInfo::PARAM_SUSPECT)
+                   d.m_bParamUnread[flat + n] == CStandInfo::PARAM_IN_DOUBT)
                 ++n;
             Aim(d, g, i);
             m_nEnd = i + n;
@@ -938,9 +943,9 @@ bool Tab1Core::RequestSuspectRead(CStandInfo& d)
     return false;
 }
 
-void Tab1Core::ReadAgainSuspects()
+void Tab1Core::ReadAgainInDoubt()
 {
-    for (uint32_t tag : m_Arbiter.TakeSuspects())
+    for (uint32_t tag : m_Arbiter.TakeInDoubt())
         for (const StoredReply& r : m_Stored)
             if (r.nTag == tag && IsStillListed(r))
                 ReadAgain(r);
@@ -971,13 +976,13 @@ void Tab1Core::ReadAgain(const StoredReply& r)
     case ReadMonitor: d.m_bReqMonitor = 1; return;
     case ReadControlBlock: d.m_bReqControlBlock = 1; return;
     case ReadMonitorWindow:
-        MarkSuspect(d, r.nFlat, r.nCount);
+        MarkInDoubt(d, r.nFlat, r.nCount);
         d.m_bReqReread = 1;
         return;
     case ReadParams:
     case WriteParam:
     case WriteParams:
-        MarkSuspect(d, d.GetFlatIndex(r.nGroup, r.nIndex), r.nCount);
+        MarkInDoubt(d, d.GetFlatIndex(r.nGroup, r.nIndex), r.nCount);
         d.m_bReqReread = 1;
         return;
     case WriteControl: d.m_bControlChanged = 1; return;  // the command word once more
@@ -1007,7 +1012,7 @@ void Tab1Core::LogRefusedBlocks(CStandInfo& d)
         m_pHost->AddLog(d.GetParamCode(b.nGroup, b.nIndex) + " Read refused, exception " +
                         IntText(b.nCode));
         for (uint8_t& mark : Marks(d, d.GetFlatIndex(b.nGroup, b.nIndex), b.nCount))
-            if (mark == CStandInfo::PARAM_SUSPECT)
+            if (mark == CStandInfo::PARAM_IN_DOUBT)
                 mark = 1;
     }
     m_Refused.clear();

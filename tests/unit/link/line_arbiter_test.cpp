@@ -1,6 +1,7 @@
 // The line arbiter on its own, tick by tick: which frame answers which
-// request, what a slave is taught, and how long a frame may be kept back.
-// Frames are built here with the test's own CRC (FakeSerial.h).
+// request, what a slave is taught, which stored words it puts in doubt, and
+// how long a frame may be kept back. Frames are built here with the test's
+// own CRC (FakeSerial.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +65,8 @@ Bytes Spoil(Bytes f)
     return f;
 }
 
+using Tags = std::vector<uint32_t>;
+
 struct Arbiter {
     LineArbiter a;
     uint32_t nTag = 0;
@@ -112,13 +115,24 @@ struct Arbiter {
         }
         return n;
     }
+    // Teaches the slave that its replies come late: a read left unanswered,
+    // its reply `late` ticks after it went; then the reply's window passes.
+    void HeardLate(int late)
+    {
+        Unanswered(Read(kSlave, 0x3200, 10));
+        Ticks(late - kMinTimeoutTicks);
+        Unawaited(ReadReply(kSlave, 10, 0x77));
+        EXPECT_EQ(a.LateTicks(kSlave), late);
+        Ticks(late + 1);
+    }
 };
 
 // ---------------------------------------------------------------------------
 // How long a read is kept back after its slave left one unanswered, counted
-// from the time-out: one time-out more for a slave never seen late, its
+// from the time-out: one time-out more for a slave never heard late, its
 // lateness + 1 tick from the owed read's sending otherwise; never more than
-// the bound, and never for a write, a command or another slave.
+// the bound, and never for a write, a command or another slave. Only a slave
+// heard late has its visit passed over meanwhile.
 
 struct KeptCase {
     const char* name;
@@ -134,13 +148,8 @@ TEST_P(KeptBack, ReadsWaitForTheOwedReadsWindowOnly)
 {
     const KeptCase& c = GetParam();
     Arbiter t;
-    if (c.nLateTicks > 0) {
-        t.Unanswered(Read(kSlave, 0x0100, 4));
-        t.Ticks(c.nLateTicks - kMinTimeoutTicks);
-        t.Unawaited(ReadReply(kSlave, 4, 0x20));  // its reply, that late
-        ASSERT_EQ(t.a.LateTicks(kSlave), c.nLateTicks);
-        t.Ticks(c.nLateTicks + 1);
-    }
+    if (c.nLateTicks > 0)
+        t.HeardLate(c.nLateTicks);
     t.Send(Read(kSlave, 0x3210, 11));
     const int wait = t.a.WaitTicks(kSlave, kMinTimeoutTicks);
     t.Ticks(wait);
@@ -152,6 +161,8 @@ TEST_P(KeptBack, ReadsWaitForTheOwedReadsWindowOnly)
     EXPECT_TRUE(t.a.MaySend(write.data(), static_cast<int>(write.size()), false));
     EXPECT_TRUE(t.a.MaySend(other.data(), static_cast<int>(other.size()), false));
     EXPECT_TRUE(t.a.MayStart(kSlave, true));
+    EXPECT_EQ(t.a.MayStart(kSlave, false), c.nLateTicks == 0 || c.nKeptTicks == 0)
+        << "a slave never heard late is not passed over";
     const int kept = t.TicksUntilReadsGo(kSlave);
     EXPECT_EQ(kept, c.nKeptTicks);
     EXPECT_LE(kept, KeptBackAtMost(kMinTimeoutTicks, c.nLateTicks)) << "the bound";
@@ -197,7 +208,125 @@ TEST(LineArbiter, CommandsGoWhateverIsOwedAndSayWhenTheirEchoIsInDoubt)
 }
 
 // ---------------------------------------------------------------------------
-// What a slave is taught, by what comes from it.
+// The rules of evidence in a request's window: the awaited read is 11
+// registers at 0x0100; before it the slave's books are one of these.
+
+enum class Before {
+    Clean,          // it answered a read of 0x0000 (the answer kOld)
+    OwesSameShape,  // a read of 0x0000 went unanswered (silence)
+    LateAndOwes,    // heard late, and a read of 0x0000 went unanswered since
+    CopyInDoubt,    // heard late, and its reply to a read of 0x0200 was kOld once more
+    OwesOtherShape, // a read of 10 registers went unanswered (silence)
+};
+
+const Bytes kOld = ReadReply(kSlave, 11, 0x00);     // the slave's answer to 0x0000
+const Bytes kFresh = ReadReply(kSlave, 11, 0x10);   // 0x0100's own
+const Bytes kOther = ReadReply(kSlave, 11, 0x20);   // of its shape, but neither
+
+void Prepare(Arbiter& t, Before before)
+{
+    switch (before) {
+    case Before::Clean: t.Answered(Read(kSlave, 0x0000, 11), kOld); break;
+    case Before::OwesSameShape: t.Unanswered(Read(kSlave, 0x0000, 11)); break;
+    case Before::LateAndOwes:
+        t.HeardLate(4);
+        t.Unanswered(Read(kSlave, 0x0000, 11));
+        break;
+    case Before::CopyInDoubt:
+        t.HeardLate(4);
+        t.Answered(Read(kSlave, 0x0000, 11), kOld);
+        t.Answered(Read(kSlave, 0x0200, 11), kOld);
+        EXPECT_EQ(t.a.TakeInDoubt().size(), 1u) << "a copy from a slave heard late is read again at once";
+        break;
+    case Before::OwesOtherShape: t.Unanswered(Read(kSlave, 0x3200, 10)); break;
+    }
+    t.TicksUntilReadsGo(kSlave);
+    t.a.TakeInDoubt();
+}
+
+struct WindowCase {
+    const char* name;
+    Before before;
+    Bytes heard;        // in the window of the read of 0x0100
+    Heard outcome;
+    Trust trust;        // when accepted
+    bool bHeld;         // the line is held after it
+    bool bLearnsLate;   // it teaches the slave lateness (it had none, or more)
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class InTheWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(InTheWindow, WhatIsHeardMakesTheReply)
+{
+    const WindowCase& c = GetParam();
+    Arbiter t;
+    Prepare(t, c.before);
+    const int lateBefore = t.a.LateTicks(kSlave);
+    t.Send(Read(kSlave, 0x0100, 11));
+    t.a.Tick();
+    EXPECT_EQ(t.Hear(c.heard), c.outcome);
+    if (c.outcome == Heard::Accepted) {
+        EXPECT_EQ(t.a.AcceptedTrust(), c.trust);
+    }
+    EXPECT_EQ(t.a.IsHeld(), c.bHeld);
+    EXPECT_EQ(t.a.LateTicks(kSlave) > lateBefore, c.bLearnsLate);
+}
+
+const WindowCase kWindowCases[] = {
+    // Its reply, presumed its own: silence before teaches nothing.
+    {"FreshReply", Before::Clean, kFresh, Heard::Accepted, Trust::Fresh, false, false},
+    {"FreshReplyAfterALostOneOfItsShape", Before::OwesSameShape, kFresh, Heard::Accepted, Trust::Fresh, false, false},
+    {"FreshReplyAfterALostOneOfAnotherShape", Before::OwesOtherShape, kFresh, Heard::Accepted, Trust::Fresh, false,
+     false},
+    // Unconfirmed: another request's answer once more (a copy, or two blocks
+    // holding the same words); a slave heard late that owes a reply of its
+    // shape; a slave whose copy was put in doubt, its own still to come.
+    {"AnotherRequestsAnswerOnceMore", Before::Clean, kOld, Heard::Accepted, Trust::Unconfirmed, false, false},
+    {"FreshReplyOfASlaveHeardLateThatOwes", Before::LateAndOwes, kFresh, Heard::Accepted, Trust::Unconfirmed, false,
+     false},
+    {"FreshReplyWhileACopysOwnIsToCome", Before::CopyInDoubt, kFresh, Heard::Accepted, Trust::Unconfirmed, false,
+     false},
+    // An owed request's late reply of another shape: the wait goes on.
+    {"LateReplyOfAnotherShape", Before::OwesOtherShape, ReadReply(kSlave, 10, 0x40), Heard::Passed, Trust::Fresh,
+     false, true},
+    {"LateReplyOfAnotherShapeThenTheReply", Before::OwesOtherShape,
+     Concat(ReadReply(kSlave, 10, 0x40), kFresh), Heard::Accepted, Trust::Fresh, false, true},
+    // Bad: a frame of the slave nobody asked for (nothing more of it is
+    // coming: the line is not held); two replies at once, spoilt bytes,
+    // another slave's frame (the line is held).
+    {"AFrameNobodyAskedFor", Before::Clean, ReadReply(kSlave, 6, 0x40), Heard::Bad, Trust::Fresh, false, false},
+    {"TwoDifferentReplies", Before::Clean, Concat(kOther, kFresh), Heard::Bad, Trust::Fresh, true, false},
+    {"TheSameReplyTwice", Before::Clean, Concat(kFresh, kFresh), Heard::Accepted, Trust::Fresh, false, false},
+    {"ItsReplySpoilt", Before::Clean, Spoil(kFresh), Heard::Bad, Trust::Fresh, true, false},
+    {"NoiseBeforeItsReply", Before::Clean, Concat({0x00, 0x55}, kFresh), Heard::Bad, Trust::Fresh, true, false},
+    {"AnotherSlavesReply", Before::Clean, ReadReply(2, 11, 0x10), Heard::Bad, Trust::Fresh, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, InTheWindow, ::testing::ValuesIn(kWindowCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LineArbiter, AWindowWithOnlyAnOldAnswerIsBadAndLeavesTheRequestOwed)
+{
+    // A drive that sends its previous reply before its own, which comes
+    // after the window: that one answers the request, late.
+    Arbiter t;
+    t.Answered(Read(kSlave, 0x0000, 4), ReadReply(kSlave, 4, 0x10));
+    t.Send(Read(kSlave, 0x0100, 11));
+    t.a.Tick();
+    ASSERT_EQ(t.Hear(ReadReply(kSlave, 4, 0x10)), Heard::Passed);
+    t.Ticks(kMinTimeoutTicks - 1);
+    EXPECT_TRUE(t.a.WindowEnded()) << "answered badly: it goes again";
+    EXPECT_EQ(t.a.OwedCount(kSlave), 1);
+    t.Ticks(4);
+    t.Unawaited(ReadReply(kSlave, 11, 0x20));
+    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
+    EXPECT_EQ(t.a.LateTicks(kSlave), kMinTimeoutTicks + 4);
+}
+
+// ---------------------------------------------------------------------------
+// What a slave is taught by a frame of it nobody awaits.
 
 struct TeachCase {
     const char* name;
@@ -244,9 +373,131 @@ INSTANTIATE_TEST_SUITE_P(Table, Teaching, ::testing::ValuesIn(kTeachCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // ---------------------------------------------------------------------------
-// Frames in a request's window, and after its reply was accepted.
+// Which stored words a frame heard puts in doubt: those it could have been
+// taken for, of its shape, and no others.
 
-TEST(LineArbiter, SpoiltBytesInTheWindowAnswerASlaveNeverSeenLate)
+TEST(InDoubt, ALateReplyPutsInDoubtTheWordsOfItsShapeStoredSinceItsRequest)
+{
+    Arbiter t;
+    const uint32_t before = t.Answered(Read(kSlave, 0x0200, 4), ReadReply(kSlave, 4, 0x02));
+    t.Unanswered(Read(kSlave, 0x0000, 4));
+    t.Ticks(2 * kMinTimeoutTicks);
+    const uint32_t sameShape = t.Answered(Read(kSlave, 0x0100, 4), ReadReply(kSlave, 4, 0x10));
+    t.Answered(Read(kSlave, 0x3210, 11), ReadReply(kSlave, 11, 0x20));
+    t.Ticks(2);
+    t.Unawaited(ReadReply(kSlave, 4, 0x40));
+    EXPECT_EQ(t.a.TakeInDoubt(), Tags{sameShape}) << "not " << before << " (stored before), nor the other shape";
+    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
+    EXPECT_GT(t.a.LateTicks(kSlave), 0);
+}
+
+TEST(InDoubt, AFrameNobodyAskedForPutsInDoubtTheWordsOfItsShapeWithinTheCap)
+{
+    Arbiter t;
+    const uint32_t old = t.Answered(Read(kSlave, 0x0000, 4), ReadReply(kSlave, 4, 0x01));
+    t.Ticks(kLateCapTicks);
+    const uint32_t recent = t.Answered(Read(kSlave, 0x0100, 4), ReadReply(kSlave, 4, 0x02));
+    t.Answered(Read(kSlave, 0x3210, 11), ReadReply(kSlave, 11, 0x20));
+    t.Unawaited(ReadReply(kSlave, 4, 0x40));
+    EXPECT_EQ(t.a.TakeInDoubt(), Tags{recent}) << "not " << old << ", stored longer ago than a reply is tied";
+    EXPECT_EQ(t.a.LateTicks(kSlave), 0) << "it teaches nothing";
+}
+
+TEST(InDoubt, UnconfirmedWordsStandOnceTheirWindowHasPassed)
+{
+    // Two blocks that hold the same words, from a slave that lost a reply a
+    // moment ago: silence is no evidence, they wait for their window only.
+    Arbiter t;
+    const Bytes same = ReadReply(kSlave, 11, 0x10);
+    t.Answered(Read(kSlave, 0x0000, 11), same);
+    t.Unanswered(Read(kSlave, 0x3210, 4));
+    t.Ticks(2 * kMinTimeoutTicks);
+    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), same);
+    t.Ticks(2 * kMinTimeoutTicks - 2);
+    EXPECT_TRUE(t.a.TakeConfirmed().empty());
+    t.Ticks(1);
+    EXPECT_EQ(t.a.TakeConfirmed(), Tags{tag});
+    EXPECT_TRUE(t.a.TakeInDoubt().empty());
+}
+
+struct UnconfirmedCase {
+    const char* name;
+    Bytes next;       // heard in the next request's window (a read of 0x0200)
+    bool bInDoubt;    // the unconfirmed words of 0x0100 are put in doubt
+};
+
+void PrintTo(const UnconfirmedCase& c, std::ostream* os) { *os << c.name; }
+
+class UnconfirmedWords : public ::testing::TestWithParam<UnconfirmedCase> {};
+
+TEST_P(UnconfirmedWords, AreInDoubtOnceAWindowOfTheSlaveGoesBad)
+{
+    // Its own reply may have been lost in the spoilt window: the words taken
+    // from another request's answer are not confirmed, they are read again.
+    const UnconfirmedCase& c = GetParam();
+    Arbiter t;
+    const Bytes previous = ReadReply(kSlave, 11, 0x10);
+    t.Answered(Read(kSlave, 0x0000, 11), previous);
+    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
+    t.Send(Read(kSlave, 0x0200, 11));
+    t.a.Tick();
+    t.Hear(c.next);
+    EXPECT_EQ(t.a.TakeInDoubt(), c.bInDoubt ? Tags{tag} : Tags{});
+    t.Ticks(2 * kLateCapTicks);
+    EXPECT_EQ(t.a.TakeConfirmed(), c.bInDoubt ? Tags{} : Tags{tag});
+}
+
+const UnconfirmedCase kUnconfirmedCases[] = {
+    {"AFreshReplyInTheNextWindow", ReadReply(kSlave, 11, 0x30), false},
+    {"ASpoiltFrameOfTheSlave", Spoil(ReadReply(kSlave, 11, 0x30)), true},
+    {"TwoRepliesAtOnce", Concat(ReadReply(kSlave, 11, 0x30), ReadReply(kSlave, 11, 0x31)), true},
+    {"NoiseOnly", Bytes{0x00, 0x00, 0x00}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, UnconfirmedWords, ::testing::ValuesIn(kUnconfirmedCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(InDoubt, UnconfirmedWordsAreInDoubtWhenTheirOwnReplyComes)
+{
+    Arbiter t;
+    const Bytes previous = ReadReply(kSlave, 11, 0x10);
+    t.Answered(Read(kSlave, 0x0000, 11), previous);
+    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
+    t.Ticks(12);
+    t.Unawaited(ReadReply(kSlave, 11, 0x20));
+    EXPECT_EQ(t.a.TakeInDoubt(), Tags{tag});
+    EXPECT_EQ(t.a.LateTicks(kSlave), 13);
+    EXPECT_EQ(t.a.TakeUnaskedNotice(), -1);
+    // The very bytes taken for it, or an answer once more, are not its own.
+    const uint32_t again = t.Answered(Read(kSlave, 0x0200, 11), previous);
+    EXPECT_EQ(t.a.TakeInDoubt(), Tags{again}) << "a copy from a slave heard late: read again at once";
+    t.Unawaited(previous);
+    EXPECT_TRUE(t.a.TakeInDoubt().empty());
+}
+
+TEST(InDoubt, ACopysOwnReplyTakenForALaterRequestPutsThatOneInDoubt)
+{
+    // A slave heard late sends a copy of its answer to 0x0000 for 0x0100
+    // (read again at once); for 0x0200 it sends, before 0x0200's own, its
+    // own reply to 0x0100, which is then heard once more when 0x0100's reply
+    // finally comes: 0x0200's words were 0x0100's.
+    Arbiter t;
+    t.HeardLate(4);
+    const Bytes answer0 = ReadReply(kSlave, 11, 0x00);
+    const Bytes answer1 = ReadReply(kSlave, 11, 0x10);
+    t.Answered(Read(kSlave, 0x0000, 11), answer0);
+    const uint32_t copy = t.Answered(Read(kSlave, 0x0100, 11), answer0);
+    ASSERT_EQ(t.a.TakeInDoubt(), Tags{copy});
+    const uint32_t later = t.Answered(Read(kSlave, 0x0200, 11), answer1);
+    t.Ticks(2);
+    t.Unawaited(answer1);
+    EXPECT_EQ(t.a.TakeInDoubt(), Tags{later});
+}
+
+// ---------------------------------------------------------------------------
+// Frames after an accepted reply, before it is taken.
+
+TEST(LineArbiter, SpoiltBytesInTheWindowAnswerASlaveNeverHeardLate)
 {
     // A reply that lost its first byte: a bad reply; the slave answered, so
     // it owes nothing and reads go on at once, whatever the data bytes hold.
@@ -263,9 +514,11 @@ TEST(LineArbiter, SpoiltBytesInTheWindowAnswerASlaveNeverSeenLate)
 
 struct AfterCase {
     const char* name;
+    Before before;
+    bool bRepeats;     // the reply accepted is kOld, another request's answer once more
     Bytes after;
     AfterReply outcome;
-    bool bHeld;  // the line is held after it
+    bool bHeld;        // the line is held after it
 };
 
 void PrintTo(const AfterCase& c, std::ostream* os) { *os << c.name; }
@@ -276,217 +529,41 @@ TEST_P(SecondFrames, DecideWhetherTheAcceptedReplyStands)
 {
     const AfterCase& c = GetParam();
     Arbiter t;
-    t.Send(Read(kSlave, 0x3210, 11));
+    Prepare(t, c.before);
+    t.Send(Read(kSlave, 0x0100, 11));
     t.a.Tick();
-    ASSERT_EQ(t.Hear(ReadReply(kSlave, 11, 0x10)), Heard::Accepted);
+    ASSERT_EQ(t.Hear(c.bRepeats ? kOld : kFresh), Heard::Accepted);
     EXPECT_EQ(t.HearAfter(c.after), c.outcome);
     EXPECT_EQ(t.a.IsHeld(), c.bHeld);
 }
 
 const AfterCase kAfterCases[] = {
-    {"TheSameReplyOnceMore", ReadReply(kSlave, 11, 0x10), AfterReply::Stands, false},
-    {"AnotherReplyOfItsShape", ReadReply(kSlave, 11, 0x11), AfterReply::Bad, true},
-    {"ASpoiltFrameOfItBehindNoise", Concat({0x8C}, Cut(ReadReply(kSlave, 11, 0x11), 3)), AfterReply::Bad, true},
-    {"AnotherSlavesFrame", ReadReply(2, 11, 0x11), AfterReply::Stands, false},
-    {"ANoiseByte", {0x00}, AfterReply::Stands, false},
-    // Bad (it may be the slave's own reply, spoilt into another length,
-    // after a copy taken for it), but nothing more of it is on its way.
-    {"AFrameOfItNobodyAskedFor", ReadReply(kSlave, 4, 0x11), AfterReply::Bad, false},
+    {"TheSameReplyOnceMore", Before::Clean, false, kFresh, AfterReply::Stands, false},
+    {"AnotherReplyOfItsShape", Before::Clean, false, kOther, AfterReply::Bad, true},
+    {"ASpoiltFrameOfItBehindNoise", Before::Clean, false, Concat({0x8C}, Cut(kOther, 3)), AfterReply::Bad, true},
+    {"AnotherSlavesFrame", Before::Clean, false, ReadReply(2, 11, 0x11), AfterReply::Stands, false},
+    {"ANoiseByte", Before::Clean, false, {0x00}, AfterReply::Stands, false},
+    // A frame of it nobody asked for: a fresh reply stands; one that could be
+    // another request's (it repeats an old answer, or the slave owes a reply
+    // of its shape) is bad, but nothing more of it is on its way.
+    {"AFrameNobodyAskedForAfterAFreshReply", Before::Clean, false, ReadReply(kSlave, 4, 0x11), AfterReply::Stands,
+     false},
+    {"AFrameNobodyAskedForAfterAnOldAnswer", Before::Clean, true, ReadReply(kSlave, 4, 0x11), AfterReply::Bad,
+     false},
+    {"AFrameNobodyAskedForFromASlaveThatOwes", Before::OwesSameShape, false, ReadReply(kSlave, 4, 0x11),
+     AfterReply::Bad, false},
+    // After an old answer taken for it, any second frame of its shape is bad;
+    // after a fresh reply, only the slave's last answer once more stands (a
+    // repeater's copy).
+    {"TheOwnReplyAfterAnOldAnswer", Before::Clean, true, kFresh, AfterReply::Bad, true},
+    {"TheOwnReplyOfAnotherLengthAfterAnOldAnswer", Before::Clean, true, ReadReply(kSlave, 12, 0x10),
+     AfterReply::Bad, false},
+    {"AnOldAnswerAfterAFreshReply", Before::Clean, false, kOld, AfterReply::Stands, false},
+    {"AnotherOldAnswerAfterAFreshReply", Before::OwesSameShape, false, kOther, AfterReply::Bad, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SecondFrames, ::testing::ValuesIn(kAfterCases),
                          [](const auto& p) { return std::string(p.param.name); });
-
-// A drive that sends its previous reply once more before its own: which of
-// the two is the answer is not known (a late frame of another request looks
-// like the own one, and a drive may repeat a reply the master never took),
-// so any second frame of the slave's shape, or one nobody asked for, makes
-// the reply bad: neither is taken, the request goes again. Only the slave's
-// last answer once more after a fresh reply stands (a repeater's copy).
-
-struct OldAnswerCase {
-    const char* name;
-    bool bRepeats;     // the reply accepted is another request's answer once more
-    Bytes after;       // then, before it is taken
-    AfterReply outcome;
-};
-
-void PrintTo(const OldAnswerCase& c, std::ostream* os) { *os << c.name; }
-
-class OldAnswers : public ::testing::TestWithParam<OldAnswerCase> {};
-
-TEST_P(OldAnswers, DecideWhetherTheReplyStands)
-{
-    const OldAnswerCase& c = GetParam();
-    Arbiter t;
-    t.Answered(Read(kSlave, 0x0000, 11), ReadReply(kSlave, 11, 0x00));
-    t.Answered(Read(kSlave, 0x0100, 11), ReadReply(kSlave, 11, 0x10));
-    t.Send(Read(kSlave, 0x0200, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(c.bRepeats ? ReadReply(kSlave, 11, 0x10) : ReadReply(kSlave, 11, 0x20)), Heard::Accepted);
-    EXPECT_EQ(t.a.AcceptedDoubtful(), c.bRepeats);
-    EXPECT_EQ(t.HearAfter(c.after), c.outcome);
-}
-
-const OldAnswerCase kOldAnswerCases[] = {
-    {"TheOwnReplyAfterAnOldAnswer", true, ReadReply(kSlave, 11, 0x20), AfterReply::Bad},
-    {"TheOwnReplyOfAnotherLengthAfterAnOldAnswer", true, ReadReply(kSlave, 12, 0x20), AfterReply::Bad},
-    {"AnotherOldAnswerAfterAnOldAnswer", true, ReadReply(kSlave, 11, 0x00), AfterReply::Bad},
-    {"AnOldAnswerAfterAFreshReply", false, ReadReply(kSlave, 11, 0x00), AfterReply::Bad},
-    {"TheLastAnswerOnceMoreAfterAFreshReply", false, ReadReply(kSlave, 11, 0x10), AfterReply::Stands},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, OldAnswers, ::testing::ValuesIn(kOldAnswerCases),
-                         [](const auto& p) { return std::string(p.param.name); });
-
-TEST(LineArbiter, DoubtfulWordsAreSuspectOnceAWindowOfTheSlaveIsSpoilt)
-{
-    // Its own reply may have been lost in the spoilt window: the words taken
-    // from another request's answer are not confirmed, they are read again.
-    Arbiter t;
-    const Bytes previous = ReadReply(kSlave, 11, 0x10);
-    t.Answered(Read(kSlave, 0x0000, 11), previous);
-    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
-    EXPECT_TRUE(t.a.TakeSuspects().empty());
-    t.Send(Read(kSlave, 0x0200, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(Spoil(ReadReply(kSlave, 11, 0x30))), Heard::Bad);
-    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
-    t.Ticks(2 * kLateCapTicks);
-    EXPECT_TRUE(t.a.TakeConfirmed().empty());
-}
-
-TEST(LineArbiter, DoubtfulWordsOfASlaveInTroubleAreReadAgainAtOnce)
-{
-    // A read of the slave went unanswered a moment ago: a reply that repeats
-    // another request's answer is more likely a stray copy.
-    Arbiter t;
-    const Bytes previous = ReadReply(kSlave, 11, 0x10);
-    t.Answered(Read(kSlave, 0x0000, 11), previous);
-    t.Unanswered(Read(kSlave, 0x3210, 4));
-    t.Ticks(2 * kMinTimeoutTicks);
-    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
-    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
-}
-
-TEST(LineArbiter, DoubtfulWordsOfACleanSlaveStandOnceTheirWindowHasPassed)
-{
-    Arbiter t;
-    const Bytes previous = ReadReply(kSlave, 11, 0x10);
-    t.Answered(Read(kSlave, 0x0000, 11), previous);
-    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
-    t.Ticks(2 * kMinTimeoutTicks - 2);
-    EXPECT_TRUE(t.a.TakeConfirmed().empty());
-    t.Ticks(1);
-    EXPECT_EQ(t.a.TakeConfirmed(), std::vector<uint32_t>{tag});
-    EXPECT_TRUE(t.a.TakeSuspects().empty());
-}
-
-TEST(LineArbiter, AWindowWithOnlyAnOldAnswerLeavesTheRequestOwed)
-{
-    // A drive that sends its previous reply before its own, which comes
-    // after the window: that one answers the request, late.
-    Arbiter t;
-    t.Answered(Read(kSlave, 0x0000, 4), ReadReply(kSlave, 4, 0x10));
-    t.Send(Read(kSlave, 0x0100, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(ReadReply(kSlave, 4, 0x10)), Heard::Passed);
-    t.Ticks(kMinTimeoutTicks - 1);
-    EXPECT_TRUE(t.a.WindowEnded()) << "answered badly: it goes again";
-    EXPECT_EQ(t.a.OwedCount(kSlave), 1);
-    t.Ticks(4);
-    t.Unawaited(ReadReply(kSlave, 11, 0x20));
-    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
-    EXPECT_EQ(t.a.LateTicks(kSlave), kMinTimeoutTicks + 4);
-}
-
-TEST(LineArbiter, AnOldAnswerTakenIsSuspectOnceTheRequestsOwnReplyComes)
-{
-    // The copy taken (its own reply came only after): stored, then found in
-    // doubt when the own reply comes; the slave has been seen late since.
-    Arbiter t;
-    const Bytes previous = ReadReply(kSlave, 11, 0x10);
-    t.Answered(Read(kSlave, 0x0000, 11), previous);
-    const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
-    t.Ticks(12);
-    t.Unawaited(ReadReply(kSlave, 11, 0x20));
-    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{tag});
-    EXPECT_EQ(t.a.LateTicks(kSlave), 13);
-    EXPECT_EQ(t.a.TakeUnaskedNotice(), -1);
-    // An old answer again for other registers: from a slave that owes a
-    // reply of its shape, taken in doubt (not stored); from one that owes
-    // none, stored unconfirmed (two blocks may hold the same words).
-    t.Send(Read(kSlave, 0x0200, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(previous), Heard::Accepted);
-    EXPECT_FALSE(t.a.AcceptedInDoubt());
-    EXPECT_TRUE(t.a.AcceptedDoubtful());
-    t.a.Taken(true);
-    t.Unanswered(Read(kSlave, 0x0300, 11));
-    t.Send(Read(kSlave, 0x0400, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(previous), Heard::Accepted);
-    EXPECT_TRUE(t.a.AcceptedInDoubt());
-}
-
-TEST(LineArbiter, ABlockHoldingADoubtfulBlocksWordsIsNotItsLateReply)
-{
-    // Three blocks that hold the same words, from a slave seen late: the
-    // third's reply is no late reply of the second (taken as doubtful with
-    // those very words, and read again as the slave is unsure), whatever
-    // came between.
-    Arbiter t;
-    const Bytes same = ReadReply(kSlave, 11, 0x01);
-    t.Unanswered(Read(kSlave, 0x3210, 11));
-    t.Ticks(2);
-    t.Unawaited(ReadReply(kSlave, 11, 0x77));
-    const int late = t.a.LateTicks(kSlave);
-    ASSERT_GT(late, 0);
-    t.Ticks(kLateCapTicks + 1);
-    t.Answered(Read(kSlave, 0x0000, 11), same);
-    const uint32_t second = t.Answered(Read(kSlave, 0x0100, 11), same);
-    EXPECT_EQ(t.a.TakeSuspects(), std::vector<uint32_t>{second});
-    for (int i = 0; i < 4; ++i)
-        t.Answered(Read(kSlave, 0x0200 + i, 4), ReadReply(kSlave, 4, static_cast<uint8_t>(0x40 + i)));
-    t.Send(Read(kSlave, 0x0300, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(same), Heard::Accepted);
-    EXPECT_FALSE(t.a.AcceptedInDoubt());
-    EXPECT_TRUE(t.a.TakeSuspects().empty());
-    EXPECT_EQ(t.a.LateTicks(kSlave), late);
-}
-
-TEST(LineArbiter, ALateReplyMakesTheRepliesStoredSinceSuspect)
-{
-    // A read left unanswered, then two of other registers answered and
-    // stored: the first one's reply, late, may have been taken for theirs.
-    Arbiter t;
-    t.Unanswered(Read(kSlave, 0x0000, 4));
-    t.Ticks(2 * kMinTimeoutTicks);
-    const uint32_t a = t.Answered(Read(kSlave, 0x3210, 11), ReadReply(kSlave, 11, 0x10));
-    const uint32_t b = t.Answered(Read(kSlave, 0x3200, 10), ReadReply(kSlave, 10, 0x10));
-    t.Ticks(2);
-    t.Unawaited(ReadReply(kSlave, 4, 0x40));
-    EXPECT_EQ(t.a.TakeSuspects(), (std::vector<uint32_t>{a, b}));
-    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
-}
-
-TEST(LineArbiter, AReplyThatCouldBeAnOwedReadsIsTakenInDoubt)
-{
-    // Same shape, other registers: the frame in the second read's window may
-    // be the first read's, late. It answers that one and is not stored.
-    Arbiter t;
-    t.Unanswered(Read(kSlave, 0x0000, 11));
-    t.Ticks(kMinTimeoutTicks);
-    t.Send(Read(kSlave, 0x3210, 11));
-    t.a.Tick();
-    ASSERT_EQ(t.Hear(ReadReply(kSlave, 11, 0x40)), Heard::Accepted);
-    EXPECT_TRUE(t.a.AcceptedInDoubt());
-    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
-    EXPECT_GT(t.a.LateTicks(kSlave), 0);
-    t.a.Taken(false);
-    EXPECT_EQ(t.a.OwedCount(kSlave), 1) << "the second read's own reply may still come";
-}
 
 // ---------------------------------------------------------------------------
 
@@ -504,6 +581,23 @@ TEST(LineArbiter, ASilentDriveStartsANewReadAtMostEveryBackoff)
         ++waited;
     }
     EXPECT_EQ(waited, kSilentBackoffTicks);
+}
+
+TEST(LineArbiter, EveryRequestSentWithinTheCapStaysTiedToItsReply)
+{
+    // One request a tick for as long as a reply is tied to its request: the
+    // first one's reply, that late, still answers it.
+    Arbiter t;
+    t.Unanswered(Read(kSlave, 0x3210, 11));
+    for (int i = kMinTimeoutTicks; i < kLateCapTicks; ++i) {
+        t.Send(Read(kSlave, 0x3200, 10));
+        t.a.Tick();
+        ASSERT_EQ(t.Hear(ReadReply(kSlave, 10, static_cast<uint8_t>(i))), Heard::Accepted);
+        t.a.Taken(true);
+    }
+    t.Unawaited(ReadReply(kSlave, 11, 0x40));
+    EXPECT_EQ(t.a.LateTicks(kSlave), kLateCapTicks);
+    EXPECT_EQ(t.a.OwedCount(kSlave), 0);
 }
 
 TEST(LineArbiter, TheLineHoldEndsAfterTwiceTheTimeOutAndOneQuiet)

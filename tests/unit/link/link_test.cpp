@@ -650,13 +650,16 @@ INSTANTIATE_TEST_SUITE_P(Table, SecondFrame, ::testing::ValuesIn(kSecondFrameCas
 // An accepted reply is taken once no byte has come for as long as a second
 // frame of its slave would take to begin (5 characters + 1 ms, 6.2 ms at
 // 9600 baud), reckoned from when its last byte arrived; a fresh reply of a
-// sure slave with nothing after it, at once. A slave that owes a reply of the
-// same shape is unsure: one tick more. A line that never falls quiet makes
-// the reply bad after 20 ticks.
+// sure slave with nothing after it, at once. A slave heard late is unsure:
+// one tick more; one that only lost a reply is not (silence is no evidence).
+// A line that never falls quiet makes the reply bad after 20 ticks.
 struct SettleCase {
     const char* name;
     long long nArrivesAfterUs;  // after the tick before, of 50 ms
-    bool bOwes;                 // the same read went before and drew no reply
+    // Before: the same read went unanswered (silence: it teaches nothing),
+    // and with bHeardLate its reply then came late (the slave is unsure).
+    bool bLostBefore;
+    bool bHeardLate;
     int nNoisyTicks;            // a noise byte arrives 1 ms before each of the first so many ticks
     int nTakenAt;               // the tick that takes it; -1: made bad
     int nBadAt;
@@ -671,12 +674,17 @@ TEST_P(Settling, ReplyIsTakenOnceTheLineIsQuiet)
     const SettleCase& c = GetParam();
     Open();
     port.SetSettings("9600,N,8,1");
-    if (c.bOwes) {
+    if (c.bLostBefore) {
         BuildRead();
         for (int k = 0; k < 3 * line_bounds::kLateCapTicks && core.m_bTimeout == 0; ++k)
             Tick();
         ASSERT_EQ(core.m_bTimeout, 1);
         core.m_bTimeout = 0;
+        if (c.bHeardLate) {
+            port.Deliver(ReadReplyOf(1, 11, 0x03, 0x40));
+            Tick();
+            ASSERT_GT(core.m_Arbiter.LateTicks(1), 0);
+        }
     }
     BuildRead();
     for (int k = 0; k < 3 * line_bounds::kLateCapTicks && core.m_bWaiting == 0; ++k)
@@ -702,12 +710,13 @@ TEST_P(Settling, ReplyIsTakenOnceTheLineIsQuiet)
 }
 
 const SettleCase kSettleCases[] = {
-    {"EndedWellBeforeTheTick", 25000, false, 0, 1, -1},
-    {"EndedRightBeforeTheTickFromASureSlave", 48000, false, 0, 1, -1},
-    {"EndedNineMillisecondsBeforeTheTickFromAnUnsureSlave", 41000, true, 0, 2, -1},
-    {"EndedRightBeforeTheTickFromAnUnsureSlave", 48000, true, 0, 2, -1},
-    {"AByteAfterItFromASureSlave", 25000, false, 1, 2, -1},
-    {"AByteAfterItBeforeEveryTick", 49000, false, 40, -1, 20},
+    {"EndedWellBeforeTheTick", 25000, false, false, 0, 1, -1},
+    {"EndedRightBeforeTheTickFromASureSlave", 48000, false, false, 0, 1, -1},
+    {"EndedRightBeforeTheTickAfterALostReply", 48000, true, false, 0, 1, -1},
+    {"EndedNineMillisecondsBeforeTheTickFromASlaveHeardLate", 41000, true, true, 0, 2, -1},
+    {"EndedRightBeforeTheTickFromASlaveHeardLate", 48000, true, true, 0, 2, -1},
+    {"AByteAfterItFromASureSlave", 25000, false, false, 1, 2, -1},
+    {"AByteAfterItBeforeEveryTick", 49000, false, false, 40, -1, 20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Settling, ::testing::ValuesIn(kSettleCases),

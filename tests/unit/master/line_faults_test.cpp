@@ -144,6 +144,93 @@ TEST(CommandTiming, StopAfterAnUnansweredRunGoesAtOnceAndTheWordIsWrittenOnceMor
 }
 
 // ---------------------------------------------------------------------------
+// A Stop for a running drive, pressed at each tick of a fault's course on a
+// paced 9600-baud line of one drive: the waits it may meet (the transaction
+// on the line, the line held after spoilt bytes, bytes still arriving, a
+// reply settling, a read kept back for an owed one) come to no more than
+// StopAtMostTicks, and never to more than with the whole line held after a
+// time-out, as before each slave had its books.
+
+struct StopCase {
+    const char* name;
+    drivesim::Knob fault;  // on the reply to the request after the drive settled
+    bool bHeardLate;       // the drive has been heard to answer late before
+    bool bSpoilt;          // the fault spoils the reply: the line is held
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+// Ticks from the Stop, pressed `press` ticks after the faulted request went
+// out, to the stop on the wire; -1 when it never went.
+int StopTicks(const StopCase& c, int press, bool bArbiter)
+{
+    Master m(drivesim::LineConfig{9600});
+    m.port.bPaced = true;
+    m.core.SetArbiterOn(bArbiter);
+    drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
+    CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
+    d.m_nControl[0] = CW_RUN | CW_ENABLES;
+    m.Ticks(6);
+    if (c.bHeardLate) {
+        sim->Knobs().Add(Once(drivesim::KnobKind::Late, 250));
+        if (!m.TickUntil([&] { return !bArbiter || m.core.m_Arbiter.LateTicks(1) > 0; }, 100))
+            return -1;
+        m.Ticks(10);
+    }
+    const size_t before = m.port.sent.size();
+    if (!m.TickUntil([&] { return m.port.sent.size() > before; }, 20))
+        return -1;
+    sim->Knobs().Add(c.fault);
+    const size_t faulted = m.port.sent.size();
+    if (!m.TickUntil([&] { return m.port.sent.size() > faulted; }, 20))
+        return -1;
+    m.Ticks(press);
+    const size_t from = m.port.sent.size();
+    d.RunStop(false);
+    const int pressed = m.nTick;
+    if (!m.TickUntil([&] { return FindCommand(m, false, from) >= 0; }, 200))
+        return -1;
+    return m.port.sent[static_cast<size_t>(FindCommand(m, false, from))].nTick - pressed;
+}
+
+class StopBound : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopBound, TheWaitsAStopMeetsStayWithinTheirSum)
+{
+    const StopCase& c = GetParam();
+    int worst = 0;
+    int worstHeld = 0;
+    for (int press = 0; press <= 2 * line_bounds::kMinTimeoutTicks + 2; ++press) {
+        SCOPED_TRACE(press);
+        const int with = StopTicks(c, press, true);
+        const int without = StopTicks(c, press, false);
+        ASSERT_GE(with, 0);
+        ASSERT_GE(without, 0);
+        worst = std::max(worst, with);
+        worstHeld = std::max(worstHeld, without);
+    }
+    const int bound = c.bSpoilt ? line_bounds::StopAtMostTicks(line_bounds::kMinTimeoutTicks)
+                                : line_bounds::CommandAtMostTicks(line_bounds::kMinTimeoutTicks);
+    std::printf("stop %s: at worst %d ticks (%d with the whole line held), bound %d\n", c.name, worst, worstHeld,
+                bound);
+    EXPECT_LE(worst, bound);
+    EXPECT_LE(worst, worstHeld);
+}
+
+const StopCase kStopCases[] = {
+    {"CleanLine", Once(drivesim::KnobKind::Delay, 20), false, false},
+    {"ReplyLost", Once(drivesim::KnobKind::Silence), false, false},
+    {"ReplyLateIntoTheNextWindow", Once(drivesim::KnobKind::Late, 200), false, false},
+    {"ReplySettlingFromASlaveHeardLate", Once(drivesim::KnobKind::Delay, 40), true, false},
+    {"ReplyWithABadCrc", Once(drivesim::KnobKind::Crc), false, true},
+    {"NoiseStillArrivingInsteadOfTheReply", Once(drivesim::KnobKind::Babble, 60), false, true},
+    {"ReplyCutShort", Once(drivesim::KnobKind::Truncate, 3), false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StopBound, ::testing::ValuesIn(kStopCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// ---------------------------------------------------------------------------
 // The line is never left silent longer than a time-out and its taking.
 
 TEST(NoFreeze, ReadBackAfterALostWriteReplyFollowsAtOnce)

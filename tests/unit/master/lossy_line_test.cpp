@@ -1,0 +1,153 @@
+// What a line that loses replies costs the upload of a newly found drive,
+// against the same line with the line arbiter off (the whole line held after
+// a time-out, as the master did before each slave had its books). A lost
+// reply is the most common fault on a real line; losing one must cost no
+// more than the whole-line hold did. Over many seeds a rate, the loss drawn
+// for each request: the median upload takes at most 1.1 times as long as
+// with the whole line held, at most one seed in ten over 1.5 times, and
+// every upload finishes.
+#include <limits>
+#include <random>
+
+#include "MasterChecks.h"
+
+using namespace mastertest;
+
+namespace {
+
+constexpr int kAddr = 1;
+constexpr int kTickLimit = 20000;  // 1000 s: far past any upload that still moves
+
+struct LossCase {
+    uint16_t nIdentity;
+    int nBaud;
+    bool bPaced;
+    int nLossPercent;  // of the replies, drawn for each request
+};
+
+void PrintTo(const LossCase& c, std::ostream* os)
+{
+    *os << (c.nIdentity == kQM25 ? "QM25" : c.nIdentity == kQM250 ? "QM250" : "QM") << "_" << c.nBaud
+        << (c.bPaced ? "Paced" : "") << "_Lose" << c.nLossPercent << "Percent";
+}
+
+// Ticks from listing one drive as newly found until its parameters are
+// loaded, with the line arbiter on or off; -1 when not within kTickLimit. The
+// seed draws, for each request in turn, whether its reply is lost: the drive
+// takes the request, but its reply never comes.
+int UploadTicks(const LossCase& c, unsigned seed, bool bArbiter)
+{
+    Master m(drivesim::LineConfig{c.nBaud});
+    m.port.bPaced = c.bPaced;
+    m.core.SetArbiterOn(bArbiter);
+    drivesim::Drive* sim = m.AddSimDrive(kAddr, c.nIdentity);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> percent(0, 99);
+    m.port.onRequest = [&](const Bytes&) {
+        if (percent(rng) < c.nLossPercent)
+            sim->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
+    };
+    CStandInfo& d = m.AddListed("drive", kAddr, c.nIdentity, true);
+    const int listed = m.nTick;
+    if (!m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, kTickLimit))
+        return -1;
+    return m.nTick - listed;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+class LossyLine : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(LossyLine, UploadCostsNoMoreThanTheWholeLineHeld)
+{
+    const LossCase& c = GetParam();
+    const unsigned seeds = Sanitized() ? 4 : 20;
+    std::vector<double> ratios;
+    double ticksWith = 0;
+    double ticksWithout = 0;
+    double worst = 0;
+    unsigned worstSeed = 0;
+    int worstWith = 0;
+    int worstWithout = 0;
+    int over = 0;         // seeds over 1.5 times
+    int finished = 0;     // seeds loaded both ways (the means and the worst are theirs)
+    int lostWith = 0;     // seeds not loaded with the arbiter on
+    int lostWithout = 0;  // seeds not loaded with the whole line held
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        const int with = UploadTicks(c, seed, true);
+        const int without = UploadTicks(c, seed, false);
+        EXPECT_GE(with, 0) << "not loaded with the arbiter on";
+        EXPECT_GE(without, 0) << "not loaded with the whole line held";
+        lostWith += with < 0;
+        lostWithout += without < 0;
+        if (without <= 0) {
+            if (with < 0)
+                std::printf("  seed %u: not loaded either way\n", seed);
+            else
+                std::printf("  seed %u: not loaded with the whole line held (%d ticks with the arbiter)\n", seed, with);
+            continue;  // no measure to hold it to
+        }
+        // An upload that never finished is worse than any that did.
+        const double ratio = with < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(with) / without;
+        ratios.push_back(ratio);
+        over += ratio > 1.5;
+        if (with >= 0) {
+            ticksWith += with;
+            ticksWithout += without;
+            ++finished;
+            if (ratio > worst) {
+                worst = ratio;
+                worstSeed = seed;
+                worstWith = with;
+                worstWithout = without;
+            }
+        }
+        if (with < 0)
+            std::printf("  seed %u: not loaded (%d ticks with the whole line held)\n", seed, without);
+        else if (ratio > 1.5)
+            std::printf("  seed %u: %d ticks (%d with the whole line held), %.2f times\n", seed, with, without, ratio);
+    }
+    ASSERT_FALSE(ratios.empty());
+    const double median = Median(ratios);
+    const double n = std::max(finished, 1);
+    std::ostringstream name;
+    PrintTo(c, &name);
+    std::printf("%s: median %.2f, worst loaded %.2f (seed %u: %d ticks, %d with the whole line held); over 1.5: "
+                "%d of %u; not loaded: %d (%d with the whole line held); mean %.1f ticks (%.1f with the whole line "
+                "held) over %d seeds loaded both ways\n",
+                name.str().c_str(), median, worst, worstSeed, worstWith, worstWithout, over, seeds, lostWith,
+                lostWithout, ticksWith / n, ticksWithout / n, finished);
+    EXPECT_LE(median, 1.1);
+    EXPECT_LE(over, static_cast<int>(seeds / 10)) << "seeds over 1.5 times";
+}
+
+namespace {
+
+std::vector<LossCase> LossCases()
+{
+    std::vector<LossCase> out;
+    const LossCase lines[] = {{kQM25, 9600, true, 0}, {kQM250, 9600, true, 0}, {kQM25, 115200, false, 0}};
+    for (const LossCase& line : lines)
+        for (int loss : {1, 2, 5}) {
+            LossCase c = line;
+            c.nLossPercent = loss;
+            out.push_back(c);
+        }
+    return out;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Lossy, LossyLine, ::testing::ValuesIn(LossCases()), [](const auto& p) {
+    std::ostringstream os;
+    PrintTo(p.param, &os);
+    return os.str();
+});
