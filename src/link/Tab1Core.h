@@ -45,8 +45,8 @@
 //    heard first, and a second frame makes it bad;
 //  - bytes nobody awaits are read once the line is quiet and told to it;
 //  - it names the requests whose stored replies it later finds in doubt
-//    (a slave's late reply that shows its replies were taken one request
-//    early): the scheduler reads them again (ReadAgain).
+//    (a frame heard that shows a reply of that shape may have been taken for
+//    the wrong request): the scheduler reads them again (ReadAgain).
 //
 // The line hold (the arbiter's): after a bad reply the whole line waits
 // until twice the sent frame's time-out has passed and no byte has come for

@@ -6,7 +6,10 @@
 // for each request: the median upload takes at most 1.1 times as long as
 // with the whole line held, at most one seed in ten over 1.5 times, and
 // every upload finishes.
+#include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "MasterChecks.h"
@@ -151,3 +154,87 @@ INSTANTIATE_TEST_SUITE_P(Lossy, LossyLine, ::testing::ValuesIn(LossCases()), [](
     PrintTo(p.param, &os);
     return os.str();
 });
+
+// ---------------------------------------------------------------------------
+// Blocks that hold the same words (a QM25's unused presets read all zero) on
+// a line that loses replies: a block whose reply repeats another block's
+// answer waits for its window, and a lost reply is no reason to doubt it. So
+// each such block is read at most once more for every reply lost near it
+// (within the time a reply stays tied to its request, before or after).
+
+namespace {
+
+struct ZeroBlockRun {
+    std::map<int, std::vector<int>> reads;  // by register: the ticks the block was read at
+    std::vector<int> lost;                  // the ticks of requests whose reply was lost
+};
+
+ZeroBlockRun UploadWithZeroBlocks(unsigned seed, int lossPercent, const std::vector<int>& blocks)
+{
+    ZeroBlockRun run;
+    Master m(drivesim::LineConfig{9600});
+    m.port.bPaced = true;
+    drivesim::Drive* sim = m.AddSimDrive(kAddr, kQM25);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> percent(0, 99);
+    m.port.onRequest = [&](const Bytes& req) {
+        if (Func(req) == 0x03 && std::find(blocks.begin(), blocks.end(), Reg(req)) != blocks.end())
+            run.reads[Reg(req)].push_back(m.nTick);
+        if (percent(rng) < lossPercent) {
+            sim->Knobs().Add({drivesim::KnobKind::Silence, 0, 0, 1});
+            run.lost.push_back(m.nTick);
+        }
+    };
+    CStandInfo& d = m.AddListed("drive", kAddr, kQM25, true);
+    EXPECT_TRUE(m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, kTickLimit));
+    ExpectParamsEqualSim(d, *sim);
+    return run;
+}
+
+// The registers of the QM25's parameter blocks of 32 that hold only zeros.
+std::vector<int> ZeroBlocks()
+{
+    Master m;
+    drivesim::Drive* sim = m.AddSimDrive(kAddr, kQM25);
+    CStandInfo shape;
+    shape.m_nIdent[5] = static_cast<int16_t>(kQM25);
+    std::vector<int> out;
+    for (int g = 0; g < shape.GetGroupCount(); ++g)
+        for (int i = 0; i + 32 <= shape.GetGroupSize(g); i += 32) {
+            bool zero = true;
+            for (int k = 0; k < 32 && zero; ++k) {
+                uint16_t w = 1;
+                zero = sim->Peek(static_cast<uint16_t>((g << 8) | (i + k)), w) && w == 0;
+            }
+            if (zero)
+                out.push_back((g << 8) | i);
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(LossyLine, BlocksOfEqualWordsAreReadAtMostOnceMoreForEachReplyLostNearThem)
+{
+    const std::vector<int> blocks = ZeroBlocks();
+    ASSERT_GE(blocks.size(), 2u) << "the set has blocks that hold the same words";
+    const ZeroBlockRun clean = UploadWithZeroBlocks(1, 0, blocks);
+    for (int reg : blocks)
+        EXPECT_EQ(clean.reads.at(reg).size(), 1u) << "on a clean line, once: " << reg;
+    const unsigned seeds = Sanitized() ? 4 : 20;
+    int extra = 0;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        const ZeroBlockRun run = UploadWithZeroBlocks(seed, 5, blocks);
+        for (const auto& [reg, ticks] : run.reads) {
+            int near = 0;
+            for (int lost : run.lost)
+                near += std::any_of(ticks.begin(), ticks.end(), [lost](int t) {
+                    return std::abs(t - lost) <= line_bounds::kLateCapTicks;
+                });
+            EXPECT_LE(static_cast<int>(ticks.size()), 1 + near) << "block " << reg;
+            extra += static_cast<int>(ticks.size()) - 1;
+        }
+    }
+    std::printf("blocks of equal words over %u seeds losing 5 %%: %d reads beyond the first\n", seeds, extra);
+}
