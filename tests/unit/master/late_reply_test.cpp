@@ -4,9 +4,10 @@
 // groups of the same size (F0 and F1 of the QM150 set, 13 parameters each)
 // would otherwise be mistaken for each other, and a parameter block of 11
 // registers for the monitor block. A drive whose reply may still be on its
-// way gets no new read until that reply's window has passed, a reply that
-// could be another request's is not stored, and one that always answers late
-// is waited for as long as it has been seen to take, so it works, slowly.
+// way gets no new read until that reply's window has passed, words that a
+// late reply heard puts in doubt are read again, and a drive that always
+// answers late is waited for as long as it has been heard to take, so it
+// works, slowly.
 #include <random>
 
 #include "MasterChecks.h"
