@@ -148,36 +148,27 @@ bool LineArbiter::OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRe
     return false;
 }
 
-bool LineArbiter::OwesOtherLike(const Slave& s, const Key& key) const
+int LineArbiter::OutstandingLike(const Slave& s, const Key& key, bool bOwed) const
 {
+    if (key.nFunction != 0x03)
+        return -1;
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (IsOwed(a) && key.nFunction == 0x03 && a.key.nFunction == 0x03 && a.key.nReplyLen == key.nReplyLen &&
-            !a.key.SameRegisters(key))
-            return true;
+        const bool bOutstanding = ((bOwed || a.bUncertain) && IsOwed(a)) || (ExpectsOwn(a) && IsTied(a));
+        if (bOutstanding && a.key.nFunction == 0x03 && a.key.nReplyLen == key.nReplyLen && !a.key.SameRegisters(key))
+            return i;
     }
-    return false;
+    return -1;
 }
 
-bool LineArbiter::MayBeAnothers(const Slave& s, const Key& key) const
+bool LineArbiter::IsUncertain(const Slave& s) const
 {
-    return m_window.trust != Trust::Fresh || OwesOtherLike(s, key) || ExpectsOwnLike(s, key);
+    return s.nLateTicks > 0 || m_nNow - s.nTroubleAt <= kLateCapTicks;
 }
 
 bool LineArbiter::ExpectsOwn(const Asked& a)
 {
     return a.state == Ask::Unconfirmed && !a.bStored;
-}
-
-bool LineArbiter::ExpectsOwnLike(const Slave& s, const Key& key) const
-{
-    for (int i = 0; i < s.nAsked; ++i) {
-        const Asked& a = s.asked[static_cast<size_t>(i)];
-        if (ExpectsOwn(a) && IsTied(a) && a.key.nFunction == key.nFunction && a.key.nReplyLen == key.nReplyLen &&
-            !a.key.SameRegisters(key))
-            return true;
-    }
-    return false;
 }
 
 void LineArbiter::Forget(Slave& s)
@@ -251,16 +242,12 @@ bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOnly
     // A frame the slave answered with once more, or the very bytes taken for
     // it, is no unconfirmed request's own reply (a repeater's copy, or a
     // block that holds the same words).
-    // But the slave's own reply to a request whose copy was put in doubt may
-    // have been taken for a later request before it came.
     const uint64_t nHash = Hash(p, n);
-    const Seen* repeat = RepeatOf(s, p, n);
+    const bool bRepeat = RepeatOf(s, p, n) != nullptr;
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
         const bool bOwed = IsOwed(a);
-        const bool bNotItsCopy = a.nTakenHash != nHash &&
-                                 (repeat == nullptr || (ExpectsOwn(a) && repeat->nAt > a.nSentAt));
-        const bool bUnconfirmed = a.state == Ask::Unconfirmed && IsTied(a) && bNotItsCopy;
+        const bool bUnconfirmed = a.state == Ask::Unconfirmed && IsTied(a) && !bRepeat && a.nTakenHash != nHash;
         if (!(bOwed || bUnconfirmed) || !Fits(a.key, p, n) || (pOnly != nullptr && !a.key.SameRegisters(*pOnly)))
             continue;
         // The oldest it fits: its reply came this late.
@@ -351,10 +338,11 @@ void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
         return;
     const Seen* seen = RepeatOf(s, p, n);
     w.bOthersAnswer = seen != nullptr && !seen->key.SameRegisters(a.key);
-    const bool bLate = s.nLateTicks > 0;
-    if (w.bOthersAnswer || (bLate && OwesOtherLike(s, a.key)) || ExpectsOwnLike(s, a.key))
+    if (OutstandingLike(s, a.key, IsUncertain(s)) >= 0)
+        w.trust = Trust::InDoubt;
+    else if (w.bOthersAnswer)
         w.trust = Trust::Unconfirmed;
-    w.bUnsure = bLate;
+    w.bUnsure = s.nLateTicks > 0;
 }
 
 void LineArbiter::Supersede(Slave& s, const Key& key)
@@ -435,7 +423,7 @@ bool LineArbiter::Sent(const uint8_t* pFrame, int nLen, int nReplyLen, int nRepl
         std::move(s.asked.begin() + 1, s.asked.end(), s.asked.begin());
         --s.nAsked;
     }
-    s.asked[static_cast<size_t>(s.nAsked)] = {key, m_nNow, nTimeoutTicks, nTag, Ask::Awaited, false, 0};
+    s.asked[static_cast<size_t>(s.nAsked)] = {key, m_nNow, nTimeoutTicks, nTag, Ask::Awaited, false, IsUncertain(s), 0};
     m_window = Window{};
     m_window.state = WindowState::Open;
     m_window.nSlave = key.nAddress;
@@ -606,10 +594,10 @@ AfterReply LineArbiter::HearAfter(const uint8_t* pBytes, int nLen)
             continue;
         }
         // A late reply or an answer once more; a frame nobody asked for may
-        // be the slave's own reply, spoilt, after another request's reply
-        // taken for it: bad when the reply could be another's, but nothing
-        // more of it is on its way.
-        if (Explain(s, f, piece.nLen) == FrameIs::Unasked && MayBeAnothers(s, key))
+        // be the slave's own reply, spoilt into another length, after a copy
+        // of an old one taken for it (too old to be known for one): bad, but
+        // nothing more of it is on its way.
+        if (Explain(s, f, piece.nLen) == FrameIs::Unasked)
             bBad = true;
     }
     if (!bBad)
@@ -657,8 +645,19 @@ void LineArbiter::Taken(bool bStored)
         s.nLateTicks = 0;
         s.nOnTime = 0;
     }
-    a->bStored = bStored;
+    a->bStored = bStored && w.trust != Trust::InDoubt;
     a->nTakenHash = w.nHash;
+    if (w.trust == Trust::InDoubt) {
+        // It may be the reply another request still owes: that one is taken
+        // as answered (nothing learned of the slave's lateness: it may as
+        // well be this one's own), and this one's own reply may still come.
+        const int other = OutstandingLike(s, a->key, true);
+        if (other >= 0)
+            s.asked[static_cast<size_t>(other)].state = Ask::Answered;
+        CloseWindow(Ask::Answered);
+        a->state = Ask::Owed;
+        return;
+    }
     if (w.trust == Trust::Fresh) {
         Supersede(s, a->key);
         CloseWindow(Ask::Answered);
@@ -673,7 +672,7 @@ void LineArbiter::Taken(bool bStored)
     // A copy from a slave heard late or in trouble lately is more likely a
     // stray than two blocks holding the same words: read again at once.
     // Otherwise the words stand once the window has passed.
-    if (w.bOthersAnswer && (s.nLateTicks > 0 || m_nNow - s.nTroubleAt <= kLateCapTicks))
+    if (w.bOthersAnswer && IsUncertain(s))
         PutInDoubt(*a);
     else
         m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});

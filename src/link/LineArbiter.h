@@ -27,52 +27,59 @@
 //                   still come, late;
 //      Unconfirmed  the reply taken for it was byte for byte the slave's
 //                   answer to other registers (a copy, or two blocks holding
-//                   the same words), or came from a slave heard late while it
-//                   owed a reply of that shape: stored unconfirmed, confirmed
-//                   once its window has passed (TakeConfirmed); a copy from a
-//                   slave heard late or in trouble within kLateCapTicks is in
-//                   doubt at once; any is in doubt later if its own reply
-//                   comes or a window of the slave goes bad meanwhile;
+//                   the same words): stored unconfirmed, confirmed once its
+//                   window has passed (TakeConfirmed); from a slave heard
+//                   late or in trouble within kLateCapTicks in doubt at once
+//                   (its own reply is then expected); in doubt later if its
+//                   own reply comes or a window of the slave goes bad;
 //  - the last frames it answered with, to know a frame sent once more;
 //  - how late its replies have been heard to come, how many requests in a
 //    row it left unanswered, and when a frame of it last put its replies in
-//    question (its trouble: a late, spoilt, second or unasked frame).
+//    question (its trouble: a late, spoilt, second or unasked frame). Its
+//    replies are in question while it has been heard late or was in trouble
+//    within kLateCapTicks: only then does what it owes make a reply doubtful.
 //
 // The rules of evidence, in the order they are looked at. Frames are whole
 // (their CRC holds) unless named otherwise; "the slave" is the awaited one.
 //
-//  heard                               | the awaited reply         | teaches, puts in doubt
-//  ------------------------------------+---------------------------+--------------------------------
-//  in its window, a frame of the slave | its reply, taken once it  | nothing
-//  that fits the awaited request       | has settled (Settling)    |
-//   ... byte for byte the slave's      | its reply, unconfirmed    | nothing
-//   answer to other registers          |                           |
-//   ... from a slave heard late that   | its reply, unconfirmed    | nothing
-//   owes a reply of its shape          |                           |
-//  while it settles, the same bytes    | stands (a repeater)       | nothing
-//  once more                           |                           |
-//  while it settles, another frame of  | bad: neither taken, the   | the slave's unconfirmed words
-//  its shape (after a fresh reply: not | line held                 |
-//  the slave's last answer once more)  |                           |
-//  a frame of the slave that fits an   | the wait goes on (it      | that request answered, late:
-//  owed or unconfirmed request, not    | stands, while it settles) | lateness learned; the slave's
-//  the awaited one (late reply, below) |                           | words stored of its shape since
-//  a frame the slave answered with     | passed over; a window     | nothing
-//  once more                           | with nothing else: bad,   |
-//                                      | its reply still owed      |
-//  any other frame of the slave        | bad, the line not held    | the slave's words stored of its
-//  (nobody asked for it)               | (nothing more is coming)  | shape within kLateCapTicks; told
-//                                      |                           | once (TakeUnaskedNotice)
-//  a frame of another slave            | spoilt: bad, line held    | for that slave, as outside
-//  bytes of no whole frame, in which   | bad, the line held        | the slave's unconfirmed words;
-//  a frame of the slave begins         |                           | from a slave heard late its
-//                                      |                           | request stays owed
-//  other bytes of no whole frame       | bad, the line held        | nothing: the request stays
-//  (noise)                             |                           | owed for as long as the hold
-//  nothing by the time-out             | a time-out: owed          | nothing
-//  outside any window, a frame of a    |                           | as the three rows "fits an
-//  slave                               |                           | owed", "answered with once
-//                                      |                           | more" and "any other frame"
+//  heard                               | the awaited reply          | teaches, puts in doubt
+//  ------------------------------------+----------------------------+-------------------------------
+//  in its window, a frame of the slave | its reply, taken once it   | nothing
+//  that fits the awaited request       | has settled (Settling)     |
+//   ... byte for byte the slave's      | its reply, unconfirmed     | nothing
+//   answer to other registers          |                            |
+//   ... while another request of the   | in doubt: not stored, its  | that request taken as answered
+//   slave could still bring a reply of | own reply still owed       | (nothing learned: the frame may
+//   its shape: owed while the slave's  |                            | be this one's own)
+//   replies are in question (now, or   |                            |
+//   when it went out), or a copy's own |                            |
+//  while it settles, the same bytes    | stands (a repeater)        | nothing
+//  once more                           |                            |
+//  while it settles, another frame of  | bad: neither taken, the    | the slave's unconfirmed words
+//  its shape (after a fresh reply: not | line held                  |
+//  the slave's last answer once more)  |                            |
+//  a frame of the slave that fits an   | the wait goes on (it       | that request answered, late:
+//  owed or unconfirmed request, not    | stands, while it settles)  | lateness learned; the slave's
+//  the awaited one (late reply, below) |                            | words stored of its shape since
+//  a frame the slave answered with     | passed over; a window with | nothing
+//  once more                           | nothing else: bad, its own |
+//                                      | reply still owed           |
+//  any other frame of the slave        | bad, the line not held     | the slave's words stored of its
+//  (nobody asked for it), in the       | (nothing more of it is     | shape within kLateCapTicks; told
+//  window or while the reply settles   | coming): it may be the own | once (TakeUnaskedNotice)
+//                                      | reply, spoilt, after a     |
+//                                      | copy too old to be known   |
+//  a frame of another slave            | bad; the line held unless  | for that slave, as outside
+//                                      | nobody asked for it        |
+//  bytes of no whole frame, in which   | bad, the line held         | the slave's unconfirmed words;
+//  a frame of the slave begins         |                            | from a slave heard late its
+//                                      |                            | request stays owed
+//  other bytes of no whole frame       | bad, the line held         | nothing: the request stays
+//  (noise)                             |                            | owed for as long as the hold
+//  nothing by the time-out             | a time-out: owed           | nothing
+//  outside any window, a frame of a    |                            | as the three rows "fits an
+//  slave                               |                            | owed", "answered with once
+//                                      |                            | more" and "any other frame"
 //
 // A late reply answers the oldest owed or unconfirmed request of the slave
 // that it fits (not one taken from those very bytes, and an unconfirmed one
@@ -141,6 +148,7 @@ enum class AfterReply {
 enum class Trust {
     Fresh,        // its own: stored as read
     Unconfirmed,  // stored, waiting to be confirmed (see the rules above)
+    InDoubt,      // not stored: it may be another request's; read again
 };
 
 // How the line hold stands at a tick.
@@ -279,6 +287,7 @@ private:
         uint32_t nTag = 0;
         Ask state = Ask::Awaited;
         bool bStored = false;     // words of a reply taken for it are stored
+        bool bUncertain = false;  // its slave's replies were in question when it went out
         uint64_t nTakenHash = 0;  // the bytes taken for it, if any
     };
     // A frame the slave answered with.
@@ -348,18 +357,17 @@ private:
     // Owed, and still tied to its request.
     bool IsOwed(const Asked& a) const;
     bool OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRegCount) const;
-    // It owes a reply (tied to its request still) of other registers that
-    // would look like the reply to a request of this key.
-    bool OwesOtherLike(const Slave& s, const Key& key) const;
-    // The accepted reply (of this key) could be another request's: it is
-    // unconfirmed, or the slave owes or expects a reply of its shape.
-    bool MayBeAnothers(const Slave& s, const Key& key) const;
+    // Its replies are in question: it has been heard late, or a late,
+    // spoilt, second or unasked frame of it came within kLateCapTicks.
+    bool IsUncertain(const Slave& s) const;
     // The reply taken for it was a copy, put in doubt: its own reply is
     // still to come.
     static bool ExpectsOwn(const Asked& a);
-    // Such a request of other registers whose reply would look like the
-    // reply to a request of this key (tied to its request still).
-    bool ExpectsOwnLike(const Slave& s, const Key& key) const;
+    // The oldest request of the slave that owes a reply (any with bOwed,
+    // else one sent while its replies were in question) or expects its own,
+    // tied to its request still, whose reply would look like the reply to a
+    // read of this key (other registers): its place in the books, or -1.
+    int OutstandingLike(const Slave& s, const Key& key, bool bOwed) const;
     void Forget(Slave& s);
     void Remember(Slave& s, uint64_t nHash, int nLen, const Key& key);
     // The frame repeats one the slave answered with.

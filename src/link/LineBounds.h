@@ -97,6 +97,11 @@ constexpr int CommandAtMostTicks(int nTimeoutTicks)
     return nTimeoutTicks + 1;
 }
 
+// A reply made bad without holding the line (a frame nobody asked for came
+// with it) is asked for again in the next tick and answered in the one
+// after: a command for its drive waits that much more.
+inline constexpr int kAskAgainTicks = 2;
+
 // The worst a command waits when the transaction on the line is spoilt: the
 // line hold, then the request it held, and the command's own turn.
 constexpr int StopAtMostTicks(int nTimeoutTicks)

@@ -447,11 +447,11 @@ bool Tab1Core::TakeReply(ReqKind k)
     // Parameter values carry a mark each, so words not yet confirmed are
     // stored as such. The command and monitor blocks and the wave page's
     // registers have none: words that may be another request's are not
-    // stored there but read again.
-    const bool bUnconfirmed = m_Arbiter.AcceptedTrust() == Trust::Unconfirmed;
+    // stored there but read again, as are any the arbiter has in doubt.
+    const Trust trust = m_Arbiter.AcceptedTrust();
     const bool bMarked = k == ReadParams || k == ReadMonitorWindow;
-    m_bReplyInDoubt = bUnconfirmed && !bMarked ? 1 : 0;
-    m_bReplyUnconfirmed = bUnconfirmed && bMarked ? 1 : 0;
+    m_bReplyInDoubt = trust == Trust::InDoubt || (trust == Trust::Unconfirmed && !bMarked) ? 1 : 0;
+    m_bReplyUnconfirmed = trust == Trust::Unconfirmed && bMarked ? 1 : 0;
     NoteTaken(k, m_bReplyInDoubt == 0);
     return true;
 }
@@ -488,8 +488,15 @@ void Tab1Core::StoreWindow(CStandInfo& d, bool bException, const uint8_t* words)
         EndRequest(ReadMonitorWindow, ReqResult::Failed);
         return;
     }
-    // A read that was under way when an import asked for the download does
-    // not overwrite the imported values.
+    // A reply in doubt leaves the values to be read again; a read that was
+    // under way when an import asked for the download does not overwrite
+    // the imported values.
+    if (m_bReplyInDoubt == 1) {
+        MarkInDoubt(d, m_nFrameFlat, m_nFrameCount);
+        d.m_bReqReread = 1;
+        EndRequest(ReadMonitorWindow, ReqResult::Done);
+        return;
+    }
     for (int j = 0; j < m_nFrameCount && d.m_bReqDownload == 0; ++j) {
         d.m_nParam[m_nFrameFlat + j] = Word(words + 2 * j);
         d.m_bParamUnread[m_nFrameFlat + j] = ReadMark();
@@ -525,6 +532,12 @@ void Tab1Core::StoreParams(CStandInfo& d, bool bException, const uint8_t* words)
             const int flat = d.GetFlatIndex(m_nFrameGroup, m_nFrameIndex + j);
             if (flat < 0 || flat >= CStandInfo::PARAM_VALUES)
                 continue;
+            if (m_bReplyInDoubt == 1) {
+                // Maybe another block's words: not stored, read again.
+                d.m_bParamUnread[flat] = CStandInfo::PARAM_IN_DOUBT;
+                d.m_bReqReread = 1;
+                continue;
+            }
             d.m_nParam[flat] = Word(words + 2 * j);
             d.m_bParamUnread[flat] = ReadMark();
         }

@@ -281,13 +281,13 @@ const WindowCase kWindowCases[] = {
     {"FreshReplyAfterALostOneOfAnotherShape", Before::OwesOtherShape, kFresh, Heard::Accepted, Trust::Fresh, false,
      false},
     // Unconfirmed: another request's answer once more (a copy, or two blocks
-    // holding the same words); a slave heard late that owes a reply of its
-    // shape; a slave whose copy was put in doubt, its own still to come.
+    // holding the same words). In doubt: it could be the reply another
+    // request still owes, of a slave heard late, or of one whose copy was
+    // put in doubt, its own still to come.
     {"AnotherRequestsAnswerOnceMore", Before::Clean, kOld, Heard::Accepted, Trust::Unconfirmed, false, false},
-    {"FreshReplyOfASlaveHeardLateThatOwes", Before::LateAndOwes, kFresh, Heard::Accepted, Trust::Unconfirmed, false,
+    {"FreshReplyOfASlaveHeardLateThatOwes", Before::LateAndOwes, kFresh, Heard::Accepted, Trust::InDoubt, false,
      false},
-    {"FreshReplyWhileACopysOwnIsToCome", Before::CopyInDoubt, kFresh, Heard::Accepted, Trust::Unconfirmed, false,
-     false},
+    {"FreshReplyWhileACopysOwnIsToCome", Before::CopyInDoubt, kFresh, Heard::Accepted, Trust::InDoubt, false, false},
     // An owed request's late reply of another shape: the wait goes on.
     {"LateReplyOfAnotherShape", Before::OwesOtherShape, ReadReply(kSlave, 10, 0x40), Heard::Passed, Trust::Fresh,
      false, true},
@@ -475,23 +475,30 @@ TEST(InDoubt, UnconfirmedWordsAreInDoubtWhenTheirOwnReplyComes)
     EXPECT_TRUE(t.a.TakeInDoubt().empty());
 }
 
-TEST(InDoubt, ACopysOwnReplyTakenForALaterRequestPutsThatOneInDoubt)
+TEST(InDoubt, AReplyThatMayBeAnOutstandingOnesIsNotStoredAndSettlesThatOne)
 {
-    // A slave heard late sends a copy of its answer to 0x0000 for 0x0100
-    // (read again at once); for 0x0200 it sends, before 0x0200's own, its
-    // own reply to 0x0100, which is then heard once more when 0x0100's reply
-    // finally comes: 0x0200's words were 0x0100's.
-    Arbiter t;
-    t.HeardLate(4);
-    const Bytes answer0 = ReadReply(kSlave, 11, 0x00);
-    const Bytes answer1 = ReadReply(kSlave, 11, 0x10);
-    t.Answered(Read(kSlave, 0x0000, 11), answer0);
-    const uint32_t copy = t.Answered(Read(kSlave, 0x0100, 11), answer0);
-    ASSERT_EQ(t.a.TakeInDoubt(), Tags{copy});
-    const uint32_t later = t.Answered(Read(kSlave, 0x0200, 11), answer1);
-    t.Ticks(2);
-    t.Unawaited(answer1);
-    EXPECT_EQ(t.a.TakeInDoubt(), Tags{later});
+    // From a slave heard late that owes a reply of its shape, or whose copy
+    // was put in doubt, a fresh reply could be that one's: not stored, and
+    // nothing learned of the slave; the outstanding request is taken as
+    // answered, so that the block read again next is taken as its own.
+    for (Before before : {Before::LateAndOwes, Before::CopyInDoubt}) {
+        SCOPED_TRACE(before == Before::LateAndOwes ? "owes" : "copy in doubt");
+        Arbiter t;
+        Prepare(t, before);
+        const int late = t.a.LateTicks(kSlave);
+        t.Send(Read(kSlave, 0x0100, 11));
+        t.a.Tick();
+        ASSERT_EQ(t.Hear(kFresh), Heard::Accepted);
+        EXPECT_EQ(t.a.AcceptedTrust(), Trust::InDoubt);
+        t.a.Taken(false);
+        EXPECT_EQ(t.a.LateTicks(kSlave), late);
+        EXPECT_EQ(t.a.OwedCount(kSlave), 1) << "its own reply may still come";
+        t.TicksUntilReadsGo(kSlave);
+        t.Send(Read(kSlave, 0x0100, 11));
+        t.a.Tick();
+        ASSERT_EQ(t.Hear(kFresh), Heard::Accepted);
+        EXPECT_EQ(t.a.AcceptedTrust(), Trust::Fresh);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -543,10 +550,9 @@ const AfterCase kAfterCases[] = {
     {"ASpoiltFrameOfItBehindNoise", Before::Clean, false, Concat({0x8C}, Cut(kOther, 3)), AfterReply::Bad, true},
     {"AnotherSlavesFrame", Before::Clean, false, ReadReply(2, 11, 0x11), AfterReply::Stands, false},
     {"ANoiseByte", Before::Clean, false, {0x00}, AfterReply::Stands, false},
-    // A frame of it nobody asked for: a fresh reply stands; one that could be
-    // another request's (it repeats an old answer, or the slave owes a reply
-    // of its shape) is bad, but nothing more of it is on its way.
-    {"AFrameNobodyAskedForAfterAFreshReply", Before::Clean, false, ReadReply(kSlave, 4, 0x11), AfterReply::Stands,
+    // A frame of it nobody asked for (it may be its own reply, spoilt, after
+    // a copy too old to be known): bad, but nothing more of it is on its way.
+    {"AFrameNobodyAskedForAfterAFreshReply", Before::Clean, false, ReadReply(kSlave, 4, 0x11), AfterReply::Bad,
      false},
     {"AFrameNobodyAskedForAfterAnOldAnswer", Before::Clean, true, ReadReply(kSlave, 4, 0x11), AfterReply::Bad,
      false},

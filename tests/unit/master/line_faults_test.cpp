@@ -560,31 +560,56 @@ TEST(Repeater, DownloadWhoseEchoesComeTwiceLogsNoFailureAndCostsAtMostATickAWrit
 // Frames of a slave nobody asked for: another device polling it every
 // 200 ms. They teach nothing and hold nothing back; the log says so once.
 
-TEST(UnaskedFrames, AnotherDevicePollingTheSlaveHoldsNothingBack)
+// Polls a running drive while another device reads four of its registers,
+// its replies every 200 ms, then presses Stop `press` ticks later; the ticks
+// from the press to the stop on the wire (-1 when it never went).
+int StopWhileAnotherDeviceReads(int press, bool bCheck)
 {
     Master m;
     drivesim::Drive* sim = m.AddSimDrive(1, kQM25);
     CStandInfo& d = m.AddLoaded("pump", 1, kQM25);
     d.m_nControl[0] = CW_RUN | CW_ENABLES;
     m.Ticks(6);
-    // The other device reads four registers; its replies come every 200 ms.
     Bytes reply = {1, 0x03, 8, 0x12, 0x34, 0, 1, 0, 2, 0, 3};
     drivesim::AppendCrc(reply);
-    for (int ms = 0; ms < 6000; ms += 200)
+    for (int ms = 0; ms < 8000; ms += 200)
         m.port.DeliverAt(m.port.nNowMs + 17 + ms, reply);
     const int polls = static_cast<int>(m.port.sent.size());
-    m.Ticks(60);
-    EXPECT_GE(static_cast<int>(m.port.sent.size()) - polls, 25) << "polled on";
-    EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
-    EXPECT_EQ(m.host.CountLog(std::string(Tab1Core::kUnaskedFramesText) + "1" + Tab1Core::kUnaskedFramesTail), 1);
-    // A stop goes out as ever.
+    m.Ticks(60 + press);
+    if (bCheck) {
+        EXPECT_GE(static_cast<int>(m.port.sent.size()) - polls, 25) << "polled on";
+        EXPECT_EQ(m.core.m_Arbiter.LateTicks(1), 0);
+        EXPECT_EQ(m.host.CountLog(std::string(Tab1Core::kUnaskedFramesText) + "1" + Tab1Core::kUnaskedFramesTail), 1);
+    }
     const size_t from = m.port.sent.size();
     d.RunStop(false);
     const int pressed = m.nTick;
-    ASSERT_TRUE(m.TickUntil([&] { return FindCommand(m, false, from) >= 0; }, 20));
-    EXPECT_LE(m.port.sent[static_cast<size_t>(FindCommand(m, false, from))].nTick - pressed, 3);
-    sim->Poke(0x3211, 1234);
-    EXPECT_TRUE(m.TickUntil([&] { return d.GetOutFrequency() == 1234; }, 20));
+    if (!m.TickUntil([&] { return FindCommand(m, false, from) >= 0; }, 40))
+        return -1;
+    if (bCheck) {
+        sim->Poke(0x3211, 1234);
+        EXPECT_TRUE(m.TickUntil([&] { return d.GetOutFrequency() == 1234; }, 20));
+    }
+    return m.port.sent[static_cast<size_t>(FindCommand(m, false, from))].nTick - pressed;
+}
+
+TEST(UnaskedFrames, AnotherDevicePollingTheSlaveHoldsNothingBack)
+{
+    // They teach nothing and hold nothing back; the log says so once. A frame
+    // of the slave that comes while its reply to the master settles makes
+    // that reply bad (it could be the slave's own, spoilt, after a copy) and
+    // the poll goes again at once. A stop pressed at any point of the other
+    // device's cycle (4 ticks) waits for the poll on the line and the poll
+    // of the drive's next visit, each asked again once at the most.
+    int worst = 0;
+    for (int press = 0; press < 4; ++press) {
+        SCOPED_TRACE(press);
+        const int ticks = StopWhileAnotherDeviceReads(press, press == 0);
+        ASSERT_GE(ticks, 0);
+        worst = std::max(worst, ticks);
+    }
+    std::printf("stop while another device reads the drive: at worst %d ticks\n", worst);
+    EXPECT_LE(worst, line_bounds::CommandAtMostTicks(line_bounds::kMinTimeoutTicks) + 2 * line_bounds::kAskAgainTicks);
 }
 
 // ---------------------------------------------------------------------------
