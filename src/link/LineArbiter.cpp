@@ -505,23 +505,17 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
             }
         }
     }
-    if (bSpoilt) {
+    if (bSpoilt || (at < 0 && bUnasked)) {
         // The slave answered, badly; when nothing of it came (noise, others'
         // frames), it still owes its reply, for as long as the hold lasts.
+        // Only frames nobody asked for: nothing of theirs is on its way, and
+        // holding the line would only meet the next one.
         if (bSlaveSpoke)
             CloseBadly(AnsweredBadly(s));
         else
             CloseWindow(Ask::Owed);
-        StartHold();
-        return Heard::Bad;
-    }
-    if (at < 0 && bUnasked) {
-        // Only frames nobody asked for: its answer, bad. Nothing of theirs is
-        // on its way; holding the line would only meet the next one.
-        if (bSlaveSpoke)
-            CloseBadly(AnsweredBadly(s));
-        else
-            CloseWindow(Ask::Owed);
+        if (bSpoilt)
+            StartHold();
         return Heard::Bad;
     }
     if (at < 0)

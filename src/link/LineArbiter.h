@@ -37,7 +37,7 @@
 //    row it left unanswered, and when a frame of it last put its replies in
 //    question (its trouble: a late, spoilt, second or unasked frame). Its
 //    replies are in question while it has been heard late or was in trouble
-//    within kLateCapTicks: only then does what it owes make a reply doubtful.
+//    within kLateCapTicks: only then does what it owes put a reply in doubt.
 //
 // The rules of evidence, in the order they are looked at. Frames are whole
 // (their CRC holds) unless named otherwise; "the slave" is the awaited one.

@@ -612,6 +612,27 @@ TEST(UnaskedFrames, AnotherDevicePollingTheSlaveHoldsNothingBack)
     EXPECT_LE(worst, line_bounds::CommandAtMostTicks(line_bounds::kMinTimeoutTicks) + 2 * line_bounds::kAskAgainTicks);
 }
 
+TEST(UnaskedFrames, AreToldOnceEachTimeThePortOpens)
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    m.AddLoaded("pump", 1, kQM25);
+    m.Ticks(6);
+    Bytes reply = {1, 0x03, 8, 0x12, 0x34, 0, 1, 0, 2, 0, 3};
+    drivesim::AppendCrc(reply);
+    const std::string notice = std::string(Tab1Core::kUnaskedFramesText) + "1" + Tab1Core::kUnaskedFramesTail;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        for (int i = 0; i < 3; ++i) {
+            m.port.DeliverAt(m.port.nNowMs + 17, reply);
+            m.Ticks(4);
+        }
+        EXPECT_EQ(m.host.CountLog(notice), opening);
+        m.core.OpenPort();
+        m.Ticks(2);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Noise: a byte equal to the slave's address teaches it nothing; a reply
 // that lost its first byte is its answer, spoilt, and the line goes on after
