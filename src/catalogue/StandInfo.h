@@ -118,13 +118,15 @@ public:
     int m_nParamWriteCount = 0;  // entries of m_ParamWrite in use
 
     // Kept by the Modbus master.
-    // 1 = the value at this flat index was never read from the drive: the
-    // upload marks every value of the set so at its start and each accepted
+    // 1 = the value at this flat index was never read from the drive: a new
+    // upload marks every value of the set so at its start (one asked for
+    // again after a failed one keeps what that one read) and each accepted
     // read clears the mark; a refused or failed read leaves it. A download
     // leaves marked values out; an import that stores values clears them.
-    // PARAM_IN_DOUBT = read, but the reply it came from turned out to be in
-    // doubt (the slave's replies may have been taken one request early): it
-    // counts as unread and is read again.
+    // PARAM_IN_DOUBT = what the record holds may not be the drive's: the
+    // reply it came from turned out to be in doubt, or one in doubt was not
+    // stored, or a write the drive left unanswered may or may not have
+    // taken: it counts as unread and is read again.
     static constexpr std::uint8_t PARAM_IN_DOUBT = 2;
     // PARAM_UNCONFIRMED = read from a reply that repeated the drive's answer
     // to other registers (two blocks may hold the same words): it counts as

@@ -148,13 +148,13 @@ bool LineArbiter::OwesOpen(const Slave& s, uint8_t nFunction, const uint8_t* pRe
     return false;
 }
 
-int LineArbiter::OutstandingLike(const Slave& s, const Key& key, bool bOwed) const
+int LineArbiter::OutstandingLike(const Slave& s, const Key& key, bool bAnyOwed) const
 {
     if (key.nFunction != 0x03)
         return -1;
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        const bool bOutstanding = ((bOwed || a.bUncertain) && IsOwed(a)) || (ExpectsOwn(a) && IsTied(a));
+        const bool bOutstanding = ((bAnyOwed || a.bUncertain) && IsOwed(a)) || (ExpectsOwn(a) && IsTied(a));
         if (bOutstanding && a.key.nFunction == 0x03 && a.key.nReplyLen == key.nReplyLen && !a.key.SameRegisters(key))
             return i;
     }
@@ -239,16 +239,20 @@ LineArbiter::FrameIs LineArbiter::Explain(Slave& s, const uint8_t* p, int n)
 
 bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOnly)
 {
-    // A frame the slave answered with once more, or the very bytes taken for
-    // it, is no unconfirmed request's own reply (a repeater's copy, or a
-    // block that holds the same words).
+    // The very bytes taken for a request are not its late reply. A frame the
+    // slave answered with once more answers only an owed request of the
+    // registers it answered (the same answer, late), never an unconfirmed
+    // one's own reply (a repeater's copy, or a block holding the same words).
     const uint64_t nHash = Hash(p, n);
-    const bool bRepeat = RepeatOf(s, p, n) != nullptr;
+    const Seen* repeat = RepeatOf(s, p, n);
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
-        const bool bOwed = IsOwed(a);
-        const bool bUnconfirmed = a.state == Ask::Unconfirmed && IsTied(a) && !bRepeat && a.nTakenHash != nHash;
-        if (!(bOwed || bUnconfirmed) || !Fits(a.key, p, n) || (pOnly != nullptr && !a.key.SameRegisters(*pOnly)))
+        if (!IsTied(a) || !Fits(a.key, p, n) || (a.bTaken && a.nTakenHash == nHash) ||
+            (pOnly != nullptr && !a.key.SameRegisters(*pOnly)))
+            continue;
+        const bool bOwed = a.state == Ask::Owed && (repeat == nullptr || repeat->key.SameRegisters(a.key));
+        const bool bUnconfirmed = a.state == Ask::Unconfirmed && repeat == nullptr;
+        if (!bOwed && !bUnconfirmed)
             continue;
         // The oldest it fits: its reply came this late.
         s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(m_nNow - a.nSentAt, kLateCapTicks)));
@@ -336,9 +340,14 @@ void LineArbiter::Accept(const uint8_t* p, int n, int nAt)
     w.nLength = n;
     if (!m_bOn)
         return;
+    // An exception is the same few bytes for every refused request: no copy.
     const Seen* seen = RepeatOf(s, p, n);
-    w.bOthersAnswer = seen != nullptr && !seen->key.SameRegisters(a.key);
-    if (OutstandingLike(s, a.key, IsUncertain(s)) >= 0)
+    w.bOthersAnswer = (p[1] & 0x80) == 0 && seen != nullptr && !seen->key.SameRegisters(a.key);
+    // A copy from a slave whose replies are in question is more likely a
+    // stray than two blocks holding the same words.
+    const bool bUncertain = IsUncertain(s);
+    w.nOutstanding = OutstandingLike(s, a.key, bUncertain);
+    if (w.nOutstanding >= 0 || (w.bOthersAnswer && bUncertain))
         w.trust = Trust::InDoubt;
     else if (w.bOthersAnswer)
         w.trust = Trust::Unconfirmed;
@@ -352,8 +361,13 @@ void LineArbiter::Supersede(Slave& s, const Key& key)
     // that one is no longer looked for.
     for (int i = 0; i < s.nAsked; ++i) {
         Asked& a = s.asked[static_cast<size_t>(i)];
-        if (a.state == Ask::Unconfirmed && a.key.SameRegisters(key))
-            a.state = Ask::Answered;
+        if (a.state != Ask::Unconfirmed || !a.key.SameRegisters(key))
+            continue;
+        a.state = Ask::Answered;
+        const uint32_t tag = a.nTag;
+        m_unconfirmed.erase(std::remove_if(m_unconfirmed.begin(), m_unconfirmed.end(),
+                                           [tag](const Unconfirmed& u) { return u.nTag == tag; }),
+                            m_unconfirmed.end());
     }
 }
 
@@ -423,7 +437,13 @@ bool LineArbiter::Sent(const uint8_t* pFrame, int nLen, int nReplyLen, int nRepl
         std::move(s.asked.begin() + 1, s.asked.end(), s.asked.begin());
         --s.nAsked;
     }
-    s.asked[static_cast<size_t>(s.nAsked)] = {key, m_nNow, nTimeoutTicks, nTag, Ask::Awaited, false, IsUncertain(s), 0};
+    Asked& asked = s.asked[static_cast<size_t>(s.nAsked)];
+    asked = Asked{};
+    asked.key = key;
+    asked.nSentAt = m_nNow;
+    asked.nTimeoutTicks = nTimeoutTicks;
+    asked.nTag = nTag;
+    asked.bUncertain = IsUncertain(s);
     m_window = Window{};
     m_window.state = WindowState::Open;
     m_window.nSlave = key.nAddress;
@@ -471,6 +491,7 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
     bool bSpoilt = false;      // bytes that make it a bad reply and hold the line
     bool bSlaveSpoke = false;  // a frame of the slave, or the start of one, came
     bool bUnasked = false;     // a whole frame nobody asked for came
+    bool bSlaveUnasked = false;  // ... of the slave: it may be its own reply, spoilt
     for (const Piece& piece : Cut(pBytes, nLen)) {
         const uint8_t* f = pBytes + piece.nAt;
         if (!piece.bWhole) {
@@ -501,11 +522,11 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
             switch (Explain(s, f, piece.nLen)) {
             case FrameIs::LateReply: break;  // an owed request's reply: the wait goes on
             case FrameIs::OldAnswer: m_window.bOldAnswerPassed = true; break;
-            case FrameIs::Unasked: bUnasked = true; break;
+            case FrameIs::Unasked: bUnasked = bSlaveUnasked = true; break;
             }
         }
     }
-    if (bSpoilt || (at < 0 && bUnasked)) {
+    if (bSpoilt || bSlaveUnasked || (at < 0 && bUnasked)) {
         // The slave answered, badly; when nothing of it came (noise, others'
         // frames), it still owes its reply, for as long as the hold lasts.
         // Only frames nobody asked for: nothing of theirs is on its way, and
@@ -543,12 +564,27 @@ bool LineArbiter::WindowEnded()
 
 void LineArbiter::Spoilt(const uint8_t* pBytes, int nLen)
 {
-    if (m_bOn)
-        for (const Piece& piece : Cut(pBytes, nLen))
-            if (piece.bWhole && pBytes[piece.nAt] != m_window.nSlave)
-                Explain(At(pBytes[piece.nAt]), pBytes + piece.nAt, piece.nLen);
-    if (m_window.state != WindowState::Closed)
-        CloseBadly(AnsweredBadly(At(m_window.nSlave)));
+    if (m_window.state == WindowState::Closed) {
+        StartHold();
+        return;
+    }
+    // As Hear judges spoilt bytes: the slave answered, badly, when a frame of
+    // it begins in them (or its reply was accepted); otherwise it still owes.
+    const auto slave = static_cast<uint8_t>(m_window.nSlave);
+    bool bSlaveSpoke = m_window.state == WindowState::Replied || !m_bOn;
+    for (const Piece& piece : m_bOn ? Cut(pBytes, nLen) : std::vector<Piece>{}) {
+        const uint8_t* f = pBytes + piece.nAt;
+        if (!piece.bWhole)
+            bSlaveSpoke = bSlaveSpoke || HoldsFrameStart(f, piece.nLen, slave);
+        else if (f[0] != slave)
+            Explain(At(f[0]), f, piece.nLen);
+        else
+            bSlaveSpoke = true;
+    }
+    if (bSlaveSpoke)
+        CloseBadly(AnsweredBadly(At(slave)));
+    else
+        CloseWindow(Ask::Owed);
     StartHold();
 }
 
@@ -639,38 +675,30 @@ void LineArbiter::Taken(bool bStored)
         s.nLateTicks = 0;
         s.nOnTime = 0;
     }
-    a->bStored = bStored && w.trust != Trust::InDoubt;
+    a->bTaken = true;
     a->nTakenHash = w.nHash;
-    if (w.trust == Trust::InDoubt) {
-        // It may be the reply another request still owes: that one is taken
-        // as answered (nothing learned of the slave's lateness: it may as
-        // well be this one's own), and this one's own reply may still come.
-        const int other = OutstandingLike(s, a->key, true);
-        if (other >= 0)
-            s.asked[static_cast<size_t>(other)].state = Ask::Answered;
-        CloseWindow(Ask::Answered);
-        a->state = Ask::Owed;
-        return;
-    }
-    if (w.trust == Trust::Fresh) {
+    a->bStored = bStored && w.trust != Trust::InDoubt;
+    // A reply that may be an outstanding request's answers that one (nothing
+    // learned of the slave's lateness: it may as well be this one's own).
+    if (w.trust == Trust::InDoubt && w.nOutstanding >= 0)
+        s.asked[static_cast<size_t>(w.nOutstanding)].state = Ask::Answered;
+    // What the request is now: after a copy, unconfirmed, its own reply still
+    // to come (its words confirmed once its window has passed, when stored);
+    // after a reply in doubt, open to its own only from a slave heard late;
+    // after a fresh reply, answered, and so is an earlier unconfirmed request
+    // of its registers.
+    Ask state = Ask::Answered;
+    if (w.bOthersAnswer) {
+        state = Ask::Unconfirmed;
+        if (a->bStored)
+            m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
+    } else if (w.trust == Trust::InDoubt) {
+        state = AnsweredBadly(s);
+    } else {
         Supersede(s, a->key);
-        CloseWindow(Ask::Answered);
-        return;
     }
-    if (!bStored) {
-        // Nothing of it kept: its own reply may still come.
-        CloseWindow(Ask::Answered);
-        a->state = Ask::Owed;
-        return;
-    }
-    // A copy from a slave heard late or in trouble lately is more likely a
-    // stray than two blocks holding the same words: read again at once.
-    // Otherwise the words stand once the window has passed.
-    if (w.bOthersAnswer && IsUncertain(s))
-        PutInDoubt(*a);
-    else
-        m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
-    CloseWindow(Ask::Unconfirmed);
+    CloseWindow(Ask::Answered);
+    a->state = state;
 }
 
 void LineArbiter::Dropped()

@@ -27,11 +27,11 @@
 //                   still come, late;
 //      Unconfirmed  the reply taken for it was byte for byte the slave's
 //                   answer to other registers (a copy, or two blocks holding
-//                   the same words): stored unconfirmed, confirmed once its
-//                   window has passed (TakeConfirmed); from a slave heard
-//                   late or in trouble within kLateCapTicks in doubt at once
-//                   (its own reply is then expected); in doubt later if its
-//                   own reply comes or a window of the slave goes bad;
+//                   the same words): its own reply may still come. Stored
+//                   unconfirmed, confirmed once its window has passed
+//                   (TakeConfirmed), in doubt if its own reply comes or a
+//                   window of the slave goes bad meanwhile; from a slave
+//                   whose replies are in question, in doubt at once;
 //  - the last frames it answered with, to know a frame sent once more;
 //  - how late its replies have been heard to come, how many requests in a
 //    row it left unanswered, and when a frame of it last put its replies in
@@ -46,8 +46,9 @@
 //  ------------------------------------+----------------------------+-------------------------------
 //  in its window, a frame of the slave | its reply, taken once it   | nothing
 //  that fits the awaited request       | has settled (Settling)     |
-//   ... byte for byte the slave's      | its reply, unconfirmed     | nothing
-//   answer to other registers          |                            |
+//   ... byte for byte the slave's      | its reply, unconfirmed; in | nothing
+//   answer to other registers          | doubt from a slave whose   |
+//                                      | replies are in question    |
 //   ... while another request of the   | in doubt: not stored, its  | that request taken as answered
 //   slave could still bring a reply of | own reply still owed       | (nothing learned: the frame may
 //   its shape: owed while the slave's  |                            | be this one's own)
@@ -61,9 +62,10 @@
 //  a frame of the slave that fits an   | the wait goes on (it       | that request answered, late:
 //  owed or unconfirmed request, not    | stands, while it settles)  | lateness learned; the slave's
 //  the awaited one (late reply, below) |                            | words stored of its shape since
-//  a frame the slave answered with     | passed over; a window with | nothing
-//  once more                           | nothing else: bad, its own |
-//                                      | reply still owed           |
+//  a frame the slave answered with     | passed over; a window with | an owed request of the registers
+//  once more                           | nothing else: bad, its own | it answered is answered, late;
+//                                      | reply still owed           | a window with nothing else puts
+//                                      |                            | the unconfirmed words in doubt
 //  any other frame of the slave        | bad, the line not held     | the slave's words stored of its
 //  (nobody asked for it), in the       | (nothing more of it is     | shape within kLateCapTicks; told
 //  window or while the reply settles   | coming): it may be the own | once (TakeUnaskedNotice)
@@ -82,9 +84,9 @@
 //                                      |                            | more" and "any other frame"
 //
 // A late reply answers the oldest owed or unconfirmed request of the slave
-// that it fits (not one taken from those very bytes, and an unconfirmed one
-// never from a frame the slave answered with once more); lateness is learned
-// from it, at most kLateCapTicks.
+// that it fits (never the one those very bytes were taken for; a frame the
+// slave answered with once more answers only an owed request of the
+// registers it answered); lateness is learned from it, at most kLateCapTicks.
 //
 // Settling: an accepted reply is taken once no byte has come for as long as
 // a second frame would take to begin (Quiet); from an unsure slave one tick
@@ -219,8 +221,7 @@ public:
     bool TakesUnsettled() const;
     // How far the accepted reply's words may be trusted.
     Trust AcceptedTrust() const { return m_window.trust; }
-    // The accepted reply was taken (bStored: its words went somewhere; a
-    // reply not stored leaves its request owed).
+    // The accepted reply was taken (bStored: its words went somewhere).
     void Taken(bool bStored);
     // The accepted reply is dropped unjudged (the port closed under it).
     void Dropped();
@@ -249,7 +250,7 @@ public:
     // Told again from the next such frame on (the port was opened again).
     void RearmUnaskedNotice() { m_bUnaskedTold = false; }
 
-    // ---- what it knows of a slave (tests, the soak's trace) ------------------
+    // ---- what it knows of a slave (the link, tests, the soak's trace) --------
     int LateTicks(int nAddress) const;
     // Requests of the slave owed now.
     int OwedCount(int nAddress) const;
@@ -288,7 +289,8 @@ private:
         Ask state = Ask::Awaited;
         bool bStored = false;     // words of a reply taken for it are stored
         bool bUncertain = false;  // its slave's replies were in question when it went out
-        uint64_t nTakenHash = 0;  // the bytes taken for it, if any
+        bool bTaken = false;      // a reply was taken for it:
+        uint64_t nTakenHash = 0;  // these bytes
     };
     // A frame the slave answered with.
     struct Seen {
@@ -329,6 +331,7 @@ private:
         Trust trust = Trust::Fresh;
         bool bOthersAnswer = false;  // byte for byte the slave's answer to other registers
         bool bUnsure = false;        // its slave is unsure: it settles a tick longer
+        int nOutstanding = -1;       // in doubt: the request whose reply it may be (place in the books)
         uint64_t nHash = 0;
         int64_t nAt = 0;
         int nOffset = 0;
@@ -363,11 +366,11 @@ private:
     // The reply taken for it was a copy, put in doubt: its own reply is
     // still to come.
     static bool ExpectsOwn(const Asked& a);
-    // The oldest request of the slave that owes a reply (any with bOwed,
+    // The oldest request of the slave that owes a reply (any with bAnyOwed,
     // else one sent while its replies were in question) or expects its own,
     // tied to its request still, whose reply would look like the reply to a
     // read of this key (other registers): its place in the books, or -1.
-    int OutstandingLike(const Slave& s, const Key& key, bool bOwed) const;
+    int OutstandingLike(const Slave& s, const Key& key, bool bAnyOwed) const;
     void Forget(Slave& s);
     void Remember(Slave& s, uint64_t nHash, int nLen, const Key& key);
     // The frame repeats one the slave answered with.

@@ -71,8 +71,10 @@ inline constexpr int kSilentBackoffTicks = kLateCapTicks;
 inline constexpr int kSecondFrameChars = 5;      // 3.5 characters of silence, the frame's first, rounded up
 inline constexpr int kSecondFrameSpareUs = 1000;
 
-// The longest a read is kept back for what its slave owes, after the owed
-// request's time-out (nLateTicks: the slave's learned lateness, 0 if none).
+// A bound on how long a read is kept back for what its slave owes, counted
+// from the owed request's time-out (nLateTicks: the slave's learned
+// lateness, 0 if none): the keep-back ends max(2 x time-out, lateness + 1)
+// after the send, the time-out came max(time-out, lateness + 1) after it.
 constexpr int KeptBackAtMost(int nTimeoutTicks, int nLateTicks)
 {
     return nTimeoutTicks > nLateTicks + 1 ? nTimeoutTicks : nLateTicks + 1;

@@ -130,15 +130,19 @@ bool Tab1Core::MayAsk(const CStandInfo& d, ReqKind k) const
 {
     if (!IsSlaveAddress(d.m_nAddress) || IsWriteKind(k))
         return true;
-    const bool bCommandWaits = d.m_bControlChanged != 0 || d.m_bReqWriteControl != 0;
-    if (bCommandWaits && m_Arbiter.KeepsReadsBack(d.m_nAddress))
+    if (CommandWaits(d) && m_Arbiter.KeepsReadsBack(d.m_nAddress))
         return false;
     return m_Arbiter.MayStart(d.m_nAddress, false);
 }
 
+bool Tab1Core::CommandWaits(const CStandInfo& d)
+{
+    return d.m_bControlChanged != 0 || d.m_bReqWriteControl != 0;
+}
+
 bool Tab1Core::IsCommandWaiting() const
 {
-    return m_pFrameDrive != nullptr && (m_pFrameDrive->m_bControlChanged != 0 || m_pFrameDrive->m_bReqWriteControl != 0);
+    return m_pFrameDrive != nullptr && CommandWaits(*m_pFrameDrive);
 }
 
 bool Tab1Core::IsCommandFrame() const
@@ -335,7 +339,7 @@ void Tab1Core::JudgeReply(const std::vector<uint8_t>& bytes)
         break;
     case Heard::Passed:
         // The wait goes on, for the reply itself, and as long as the slave
-        // has now been seen to answer late.
+        // has now been heard to answer late.
         m_nRxTicks = 0;
         m_nWaitLimitTicks = std::max(m_nWaitLimitTicks, m_Arbiter.WaitTicks(m_TxBuf[0], m_nTimeoutTicks));
         break;

@@ -650,7 +650,9 @@ private:
     void TakeReplyBytes(const std::vector<uint8_t>& bytes, int at, int n);
     // A control write of the command block, not the EEPROM save.
     bool IsCommandFrame() const;
-    // A changed command waits to be written to the drive the last frame went to.
+    // A changed command waits to be written to the drive.
+    static bool CommandWaits(const CStandInfo& d);
+    // ... to the drive the last frame went to.
     bool IsCommandWaiting() const;
     // A step of ReadReply: judges the bytes as the awaited reply.
     void JudgeReply(const std::vector<uint8_t>& bytes);

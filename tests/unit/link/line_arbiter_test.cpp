@@ -70,6 +70,7 @@ using Tags = std::vector<uint32_t>;
 struct Arbiter {
     LineArbiter a;
     uint32_t nTag = 0;
+    Trust last = Trust::Fresh;  // of the reply Answered took last
 
     // Sends a read of `count` registers (or a write) and returns its tag.
     uint32_t Send(const Bytes& f, int timeout = kMinTimeoutTicks)
@@ -101,6 +102,7 @@ struct Arbiter {
         const uint32_t tag = Send(f);
         a.Tick();
         EXPECT_EQ(a.Hear(reply.data(), static_cast<int>(reply.size())), Heard::Accepted);
+        last = a.AcceptedTrust();
         a.Taken(true);
         return tag;
     }
@@ -236,7 +238,7 @@ void Prepare(Arbiter& t, Before before)
         t.HeardLate(4);
         t.Answered(Read(kSlave, 0x0000, 11), kOld);
         t.Answered(Read(kSlave, 0x0200, 11), kOld);
-        EXPECT_EQ(t.a.TakeInDoubt().size(), 1u) << "a copy from a slave heard late is read again at once";
+        EXPECT_EQ(t.last, Trust::InDoubt) << "a copy from a slave heard late is read again at once";
         break;
     case Before::OwesOtherShape: t.Unanswered(Read(kSlave, 0x3200, 10)); break;
     }
@@ -463,14 +465,15 @@ TEST(InDoubt, UnconfirmedWordsAreInDoubtWhenTheirOwnReplyComes)
     const Bytes previous = ReadReply(kSlave, 11, 0x10);
     t.Answered(Read(kSlave, 0x0000, 11), previous);
     const uint32_t tag = t.Answered(Read(kSlave, 0x0100, 11), previous);
-    t.Ticks(12);
+    constexpr int kLater = 12;
+    t.Ticks(kLater);
     t.Unawaited(ReadReply(kSlave, 11, 0x20));
     EXPECT_EQ(t.a.TakeInDoubt(), Tags{tag});
-    EXPECT_EQ(t.a.LateTicks(kSlave), 13);
+    EXPECT_EQ(t.a.LateTicks(kSlave), 1 + kLater) << "the ticks since it went out";
     EXPECT_EQ(t.a.TakeUnaskedNotice(), -1);
     // The very bytes taken for it, or an answer once more, are not its own.
-    const uint32_t again = t.Answered(Read(kSlave, 0x0200, 11), previous);
-    EXPECT_EQ(t.a.TakeInDoubt(), Tags{again}) << "a copy from a slave heard late: read again at once";
+    t.Answered(Read(kSlave, 0x0200, 11), previous);
+    EXPECT_EQ(t.last, Trust::InDoubt) << "a copy from a slave heard late: read again at once";
     t.Unawaited(previous);
     EXPECT_TRUE(t.a.TakeInDoubt().empty());
 }

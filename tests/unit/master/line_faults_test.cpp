@@ -3,6 +3,7 @@
 // twice, and frames nobody asked for. Each test bounds a cost: how soon a
 // command goes out, how long the line may stay silent, how long a download to
 // a silent drive takes; and no reply ever ends up stored as another's.
+#include <map>
 #include <random>
 
 #include "MasterChecks.h"
@@ -558,7 +559,8 @@ TEST(Repeater, DownloadWhoseEchoesComeTwiceLogsNoFailureAndCostsAtMostATickAWrit
 
 // ---------------------------------------------------------------------------
 // Frames of a slave nobody asked for: another device polling it every
-// 200 ms. They teach nothing and hold nothing back; the log says so once.
+// 200 ms. They teach nothing and the log says so once; one that comes with
+// a reply of the slave makes that reply bad, and it is asked for again.
 
 // Polls a running drive while another device reads four of its registers,
 // its replies every 200 ms, then presses Stop `press` ticks later; the ticks
@@ -593,14 +595,13 @@ int StopWhileAnotherDeviceReads(int press, bool bCheck)
     return m.port.sent[static_cast<size_t>(FindCommand(m, false, from))].nTick - pressed;
 }
 
-TEST(UnaskedFrames, AnotherDevicePollingTheSlaveHoldsNothingBack)
+TEST(UnaskedFrames, AStopWaitsAtMostForTwoPollsAskedAgain)
 {
-    // They teach nothing and hold nothing back; the log says so once. A frame
-    // of the slave that comes while its reply to the master settles makes
-    // that reply bad (it could be the slave's own, spoilt, after a copy) and
-    // the poll goes again at once. A stop pressed at any point of the other
-    // device's cycle (4 ticks) waits for the poll on the line and the poll
-    // of the drive's next visit, each asked again once at the most.
+    // A frame of the slave that comes while its reply to the master settles
+    // makes that reply bad (it could be the slave's own, spoilt, after a
+    // copy) and the poll goes again at once. A stop pressed at any point of
+    // the other device's cycle (4 ticks) waits for the poll on the line and
+    // the poll of the drive's next visit, each asked again once at the most.
     int worst = 0;
     for (int press = 0; press < 4; ++press) {
         SCOPED_TRACE(press);
@@ -610,6 +611,38 @@ TEST(UnaskedFrames, AnotherDevicePollingTheSlaveHoldsNothingBack)
     }
     std::printf("stop while another device reads the drive: at worst %d ticks\n", worst);
     EXPECT_LE(worst, line_bounds::CommandAtMostTicks(line_bounds::kMinTimeoutTicks) + 2 * line_bounds::kAskAgainTicks);
+}
+
+// The longest gap between two frames, in ticks, while a new QM25 is listed
+// and its parameters uploaded as another device reads four of its registers
+// every 200 ms; -1 when the upload never finished.
+int LongestGapWhileAnotherDeviceReads()
+{
+    Master m;
+    m.AddSimDrive(1, kQM25);
+    Bytes reply = {1, 0x03, 8, 0x12, 0x34, 0, 1, 0, 2, 0, 3};
+    drivesim::AppendCrc(reply);
+    for (int ms = 0; ms < 60000; ms += 200)
+        m.port.DeliverAt(m.port.nNowMs + 17 + ms, reply);
+    CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
+    if (!m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 1000))
+        return -1;
+    int longest = 0;
+    for (size_t i = 1; i < m.port.sent.size(); ++i)
+        longest = std::max(longest, m.port.sent[i].nTick - m.port.sent[i - 1].nTick);
+    return longest;
+}
+
+TEST(UnaskedFrames, SpoilTheReplyTheyComeWithAndNothingAfterIt)
+{
+    // A frame of the slave nobody asked for makes the reply it comes with
+    // bad (asked for again at once), and puts the slave's replies in
+    // question; a reply then in doubt does not leave its own request owed
+    // (the slave was never heard late), so no read after it waits for the
+    // slave: the line never stands longer than a transaction on time takes.
+    const int longest = LongestGapWhileAnotherDeviceReads();
+    ASSERT_GE(longest, 0) << "not loaded";
+    EXPECT_LE(longest, line_bounds::kMinTimeoutTicks);
 }
 
 TEST(UnaskedFrames, AreToldOnceEachTimeThePortOpens)
