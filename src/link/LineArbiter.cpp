@@ -154,7 +154,12 @@ int LineArbiter::OutstandingLike(const Slave& s, const Key& key, bool bAnyOwed) 
         return -1;
     for (int i = 0; i < s.nAsked; ++i) {
         const Asked& a = s.asked[static_cast<size_t>(i)];
-        const bool bOutstanding = ((bAnyOwed || a.bUncertain) && IsOwed(a)) || (ExpectsOwn(a) && IsTied(a));
+        // One owed although a reply was taken for it (in doubt) stands out
+        // only for its window, unless the slave has been heard late: a reply
+        // of its own after that is no likelier than after any other request.
+        const bool bOwed = IsOwed(a) && (bAnyOwed || a.bUncertain) &&
+                           (!a.bTaken || s.nLateTicks > 0 || m_nNow < WindowEnd(s, a));
+        const bool bOutstanding = bOwed || (ExpectsOwn(a) && IsTied(a));
         if (bOutstanding && a.key.nFunction == 0x03 && a.key.nReplyLen == key.nReplyLen && !a.key.SameRegisters(key))
             return i;
     }
@@ -240,9 +245,9 @@ LineArbiter::FrameIs LineArbiter::Explain(Slave& s, const uint8_t* p, int n)
 bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOnly)
 {
     // The very bytes taken for a request are not its late reply. A frame the
-    // slave answered with once more answers only an owed request of the
-    // registers it answered (the same answer, late), never an unconfirmed
-    // one's own reply (a repeater's copy, or a block holding the same words).
+    // slave answered with once more answers only a request of the registers
+    // it answered (the same answer, late), not one of others (a repeater's
+    // copy, or a block holding the same words).
     const uint64_t nHash = Hash(p, n);
     const Seen* repeat = RepeatOf(s, p, n);
     for (int i = 0; i < s.nAsked; ++i) {
@@ -250,9 +255,8 @@ bool LineArbiter::AnswerLate(Slave& s, const uint8_t* p, int n, const Key* pOnly
         if (!IsTied(a) || !Fits(a.key, p, n) || (a.bTaken && a.nTakenHash == nHash) ||
             (pOnly != nullptr && !a.key.SameRegisters(*pOnly)))
             continue;
-        const bool bOwed = a.state == Ask::Owed && (repeat == nullptr || repeat->key.SameRegisters(a.key));
-        const bool bUnconfirmed = a.state == Ask::Unconfirmed && repeat == nullptr;
-        if (!bOwed && !bUnconfirmed)
+        const bool bMayBeItsOwn = repeat == nullptr || repeat->key.SameRegisters(a.key);
+        if ((a.state != Ask::Owed && a.state != Ask::Unconfirmed) || !bMayBeItsOwn)
             continue;
         // The oldest it fits: its reply came this late.
         s.nLateTicks = std::max(s.nLateTicks, static_cast<int>(std::min<int64_t>(m_nNow - a.nSentAt, kLateCapTicks)));
@@ -275,6 +279,30 @@ void LineArbiter::DoubtStoredLike(Slave& s, const uint8_t* p, int n, int64_t nSe
         Asked& a = s.asked[static_cast<size_t>(i)];
         if (a.bStored && a.nSentAt > nSentAfter && IsTied(a) && Fits(a.key, p, n))
             PutInDoubt(a);
+    }
+}
+
+void LineArbiter::DoubtForSpoilt(const uint8_t* p, int n)
+{
+    for (int i = 0; i + 2 < n; ++i) {
+        if (p[i + 1] != 0x03)
+            continue;
+        // A read reply of this length from slave p[i]: words stored of that
+        // shape since the oldest read of it the slave still owes may have
+        // been taken from that one's late reply (and this may be their own).
+        Slave& s = At(p[i]);
+        const int len = p[i + 2] + 5;
+        for (int k = 0; k < s.nAsked; ++k) {
+            const Asked& owed = s.asked[static_cast<size_t>(k)];
+            if (!IsOwed(owed) || owed.key.nFunction != 0x03 || owed.key.nReplyLen != len)
+                continue;
+            for (int j = k + 1; j < s.nAsked; ++j) {
+                Asked& a = s.asked[static_cast<size_t>(j)];
+                if (a.bStored && a.key.nFunction == 0x03 && a.key.nReplyLen == len)
+                    PutInDoubt(a);
+            }
+            break;
+        }
     }
 }
 
@@ -497,6 +525,7 @@ Heard LineArbiter::Hear(const uint8_t* pBytes, int nLen)
         if (!piece.bWhole) {
             bSpoilt = true;
             bSlaveSpoke = bSlaveSpoke || HoldsFrameStart(f, piece.nLen, key.nAddress);
+            DoubtForSpoilt(f, piece.nLen);
         } else if (f[0] != key.nAddress) {
             // Another slave's late reply, or an answer of it once more: more
             // of that slave may still be on its way. One nobody asked for is
@@ -574,8 +603,10 @@ void LineArbiter::Spoilt(const uint8_t* pBytes, int nLen)
     bool bSlaveSpoke = m_window.state == WindowState::Replied || !m_bOn;
     for (const Piece& piece : m_bOn ? Cut(pBytes, nLen) : std::vector<Piece>{}) {
         const uint8_t* f = pBytes + piece.nAt;
-        if (!piece.bWhole)
+        if (!piece.bWhole) {
             bSlaveSpoke = bSlaveSpoke || HoldsFrameStart(f, piece.nLen, slave);
+            DoubtForSpoilt(f, piece.nLen);
+        }
         else if (f[0] != slave)
             Explain(At(f[0]), f, piece.nLen);
         else
@@ -668,7 +699,18 @@ void LineArbiter::Taken(bool bStored)
         return;
     Slave& s = At(m_window.nSlave);
     const Window w = m_window;
-    Remember(s, w.nHash, w.nLength, a->key);
+    // The slave answered with these bytes, for this request (so that a block
+    // whose words another's answer held once is known by them when read
+    // again); unless they may be an outstanding request's: whose they are is
+    // not known.
+    const bool bOutstanding = w.trust == Trust::InDoubt && w.nOutstanding >= 0;
+    if (!bOutstanding)
+        Remember(s, w.nHash, w.nLength, a->key);
+    // A request whose copy was put in doubt takes the reply in doubt as its
+    // own, late (nothing learned of the slave: it may as well be this one's);
+    // an owed one stays owed, its reply may still come.
+    if (bOutstanding && ExpectsOwn(s.asked[static_cast<size_t>(w.nOutstanding)]))
+        s.asked[static_cast<size_t>(w.nOutstanding)].state = Ask::Answered;
     const bool bOnTime = w.nAt - a->nSentAt <= a->nTimeoutTicks;
     s.nOnTime = bOnTime ? s.nOnTime + 1 : 0;
     if (s.nOnTime >= kForgetLateAfter) {
@@ -678,13 +720,10 @@ void LineArbiter::Taken(bool bStored)
     a->bTaken = true;
     a->nTakenHash = w.nHash;
     a->bStored = bStored && w.trust != Trust::InDoubt;
-    // A reply that may be an outstanding request's answers that one (nothing
-    // learned of the slave's lateness: it may as well be this one's own).
-    if (w.trust == Trust::InDoubt && w.nOutstanding >= 0)
-        s.asked[static_cast<size_t>(w.nOutstanding)].state = Ask::Answered;
     // What the request is now: after a copy, unconfirmed, its own reply still
     // to come (its words confirmed once its window has passed, when stored);
-    // after a reply in doubt, open to its own only from a slave heard late;
+    // after a reply in doubt, owed (its own may still come: reads wait for
+    // its window, and a reply of its shape before that is in doubt too);
     // after a fresh reply, answered, and so is an earlier unconfirmed request
     // of its registers.
     Ask state = Ask::Answered;
@@ -693,7 +732,7 @@ void LineArbiter::Taken(bool bStored)
         if (a->bStored)
             m_unconfirmed.push_back({a->nTag, WindowEnd(s, *a)});
     } else if (w.trust == Trust::InDoubt) {
-        state = AnsweredBadly(s);
+        state = Ask::Owed;
     } else {
         Supersede(s, a->key);
     }
@@ -713,9 +752,13 @@ void LineArbiter::Unawaited(const uint8_t* pBytes, int nLen)
 {
     if (!m_bOn)
         return;
-    for (const Piece& piece : Cut(pBytes, nLen))
+    for (const Piece& piece : Cut(pBytes, nLen)) {
+        const uint8_t* f = pBytes + piece.nAt;
         if (piece.bWhole)
-            Explain(At(pBytes[piece.nAt]), pBytes + piece.nAt, piece.nLen);
+            Explain(At(f[0]), f, piece.nLen);
+        else
+            DoubtForSpoilt(f, piece.nLen);
+    }
 }
 
 // ---- the line hold -------------------------------------------------------------

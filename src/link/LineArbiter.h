@@ -49,11 +49,11 @@
 //   ... byte for byte the slave's      | its reply, unconfirmed; in | nothing
 //   answer to other registers          | doubt from a slave whose   |
 //                                      | replies are in question    |
-//   ... while another request of the   | in doubt: not stored, its  | that request taken as answered
-//   slave could still bring a reply of | own reply still owed       | (nothing learned: the frame may
-//   its shape: owed while the slave's  |                            | be this one's own)
-//   replies are in question (now, or   |                            |
-//   when it went out), or a copy's own |                            |
+//   ... while another request of the   | in doubt: not stored; its  | nothing; a copy's request takes
+//   slave could still bring a reply of | request owed, a reply of   | it as its own reply, an owed one
+//   its shape: owed while the slave's  | its shape in doubt for its | stays owed
+//   replies are in question (now, or   | window (from a slave heard |
+//   when it went out), or a copy's own | late, while it is tied)    |
 //  while it settles, the same bytes    | stands (a repeater)        | nothing
 //  once more                           |                            |
 //  while it settles, another frame of  | bad: neither taken, the    | the slave's unconfirmed words
@@ -76,6 +76,9 @@
 //  bytes of no whole frame, in which   | bad, the line held         | the slave's unconfirmed words;
 //  a frame of the slave begins         |                            | from a slave heard late its
 //                                      |                            | request stays owed
+//  bytes of no whole frame, anywhere,  |                            | words that slave stored of that
+//  in which a read reply of a slave    |                            | shape since a read of that
+//  begins                              |                            | length it owes
 //  other bytes of no whole frame       | bad, the line held         | nothing: the request stays
 //  (noise)                             |                            | owed for as long as the hold
 //  nothing by the time-out             | a time-out: owed           | nothing
@@ -389,6 +392,11 @@ private:
     // Words stored from the slave, of the frame's shape, for requests sent
     // after nSentAfter (and within kLateCapTicks), are in doubt.
     void DoubtStoredLike(Slave& s, const uint8_t* p, int n, int64_t nSentAfter);
+    // Spoilt bytes in which a read reply of a slave begins: when that slave
+    // owes a read of that reply's length, the words it stored of that shape
+    // since may have been taken from that one's late reply (and these bytes
+    // may be their own, spoilt): they are in doubt.
+    void DoubtForSpoilt(const uint8_t* p, int n);
     // The slave's unconfirmed words are in doubt (a window of it went bad).
     void DoubtUnconfirmed(Slave& s);
     void PutInDoubt(Asked& a);

@@ -405,6 +405,28 @@ TEST(InDoubt, AFrameNobodyAskedForPutsInDoubtTheWordsOfItsShapeWithinTheCap)
     EXPECT_EQ(t.a.LateTicks(kSlave), 0) << "it teaches nothing";
 }
 
+TEST(InDoubt, ASpoiltReplyOfAShapeTheSlaveOwesPutsInDoubtTheWordsStoredOfItSince)
+{
+    // A read left unanswered, then one of its shape answered and stored (its
+    // own reply presumed): a spoilt frame of that shape heard later may be
+    // that one's own reply, the stored words the first one's late reply.
+    // Without a read of that shape owed, spoilt bytes put nothing in doubt.
+    for (bool bOwes : {true, false}) {
+        SCOPED_TRACE(bOwes ? "owes" : "owes nothing");
+        Arbiter t;
+        if (bOwes)
+            t.Unanswered(Read(kSlave, 0x0000, 11));
+        else
+            t.Answered(Read(kSlave, 0x0000, 11), ReadReply(kSlave, 11, 0x00));
+        t.TicksUntilReadsGo(kSlave);
+        const uint32_t presumed = t.Answered(Read(kSlave, 0x0100, 11), ReadReply(kSlave, 11, 0x10));
+        t.Answered(Read(kSlave, 0x3200, 10), ReadReply(kSlave, 10, 0x20));
+        t.Unawaited(Concat({0x7E, 0x01}, Cut(ReadReply(kSlave, 11, 0x30), 4)));
+        EXPECT_EQ(t.a.TakeInDoubt(), bOwes ? Tags{presumed} : Tags{});
+        EXPECT_EQ(t.a.LateTicks(kSlave), 0) << "spoilt bytes teach nothing";
+    }
+}
+
 TEST(InDoubt, UnconfirmedWordsStandOnceTheirWindowHasPassed)
 {
     // Two blocks that hold the same words, from a slave that lost a reply a
@@ -478,12 +500,14 @@ TEST(InDoubt, UnconfirmedWordsAreInDoubtWhenTheirOwnReplyComes)
     EXPECT_TRUE(t.a.TakeInDoubt().empty());
 }
 
-TEST(InDoubt, AReplyThatMayBeAnOutstandingOnesIsNotStoredAndSettlesThatOne)
+TEST(InDoubt, AReplyThatMayBeAnOutstandingOnesIsNotStored)
 {
     // From a slave heard late that owes a reply of its shape, or whose copy
     // was put in doubt, a fresh reply could be that one's: not stored, and
-    // nothing learned of the slave; the outstanding request is taken as
-    // answered, so that the block read again next is taken as its own.
+    // nothing learned of the slave. The copy's request takes it as its own
+    // reply, so the block read again next is taken as its own; a request
+    // owed stays owed, and the block read again is in doubt until that one's
+    // late reply has come.
     for (Before before : {Before::LateAndOwes, Before::CopyInDoubt}) {
         SCOPED_TRACE(before == Before::LateAndOwes ? "owes" : "copy in doubt");
         Arbiter t;
@@ -495,7 +519,17 @@ TEST(InDoubt, AReplyThatMayBeAnOutstandingOnesIsNotStoredAndSettlesThatOne)
         EXPECT_EQ(t.a.AcceptedTrust(), Trust::InDoubt);
         t.a.Taken(false);
         EXPECT_EQ(t.a.LateTicks(kSlave), late);
-        EXPECT_EQ(t.a.OwedCount(kSlave), 1) << "its own reply may still come";
+        t.TicksUntilReadsGo(kSlave);
+        t.Send(Read(kSlave, 0x0100, 11));
+        t.a.Tick();
+        ASSERT_EQ(t.Hear(kFresh), Heard::Accepted);
+        if (before == Before::CopyInDoubt) {
+            EXPECT_EQ(t.a.AcceptedTrust(), Trust::Fresh);
+            continue;
+        }
+        EXPECT_EQ(t.a.AcceptedTrust(), Trust::InDoubt);
+        t.a.Taken(false);
+        t.Unawaited(ReadReply(kSlave, 11, 0x66));  // the owed read's reply, late
         t.TicksUntilReadsGo(kSlave);
         t.Send(Read(kSlave, 0x0100, 11));
         t.a.Tick();

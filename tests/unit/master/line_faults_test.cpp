@@ -613,36 +613,36 @@ TEST(UnaskedFrames, AStopWaitsAtMostForTwoPollsAskedAgain)
     EXPECT_LE(worst, line_bounds::CommandAtMostTicks(line_bounds::kMinTimeoutTicks) + 2 * line_bounds::kAskAgainTicks);
 }
 
-// The longest gap between two frames, in ticks, while a new QM25 is listed
-// and its parameters uploaded as another device reads four of its registers
-// every 200 ms; -1 when the upload never finished.
-int LongestGapWhileAnotherDeviceReads()
+// Ticks from listing a new QM25 to its parameters loaded, with another
+// device reading four of its registers every 200 ms or not; -1 when the
+// upload never finished.
+int UploadTicksWithAnotherDevice(bool bOther)
 {
     Master m;
     m.AddSimDrive(1, kQM25);
     Bytes reply = {1, 0x03, 8, 0x12, 0x34, 0, 1, 0, 2, 0, 3};
     drivesim::AppendCrc(reply);
-    for (int ms = 0; ms < 60000; ms += 200)
+    for (int ms = 0; bOther && ms < 60000; ms += 200)
         m.port.DeliverAt(m.port.nNowMs + 17 + ms, reply);
     CStandInfo& d = m.AddListed("pump", 1, kQM25, true);
-    if (!m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 1000))
+    if (!m.TickUntil([&] { return d.m_bParamsLoaded == 1; }, 2000))
         return -1;
-    int longest = 0;
-    for (size_t i = 1; i < m.port.sent.size(); ++i)
-        longest = std::max(longest, m.port.sent[i].nTick - m.port.sent[i - 1].nTick);
-    return longest;
+    return m.nTick;
 }
 
-TEST(UnaskedFrames, SpoilTheReplyTheyComeWithAndNothingAfterIt)
+TEST(UnaskedFrames, CostAnUploadLessThanHalfAgain)
 {
     // A frame of the slave nobody asked for makes the reply it comes with
-    // bad (asked for again at once), and puts the slave's replies in
-    // question; a reply then in doubt does not leave its own request owed
-    // (the slave was never heard late), so no read after it waits for the
-    // slave: the line never stands longer than a transaction on time takes.
-    const int longest = LongestGapWhileAnotherDeviceReads();
-    ASSERT_GE(longest, 0) << "not loaded";
-    EXPECT_LE(longest, line_bounds::kMinTimeoutTicks);
+    // bad (asked for again at once) and puts the slave's replies in question:
+    // a block then in doubt (its words another's answer once held) keeps the
+    // next read of its shape back for its window, and that one is not in
+    // doubt again; no train of replies in doubt follows.
+    const int clean = UploadTicksWithAnotherDevice(false);
+    const int with = UploadTicksWithAnotherDevice(true);
+    ASSERT_GE(clean, 0);
+    ASSERT_GE(with, 0) << "not loaded";
+    std::printf("QM25 upload: %d ticks, %d while another device reads the drive\n", clean, with);
+    EXPECT_LE(2 * with, 3 * clean);
 }
 
 TEST(UnaskedFrames, AreToldOnceEachTimeThePortOpens)
