@@ -20,9 +20,9 @@
 
 // Where the run watchdog stands for one drive. A run the user asks for is
 // withdrawn only when the drive has been asked and has not reported running:
-// its grace (kRunGraceMs) counts from the first
-// monitor reply after the scheduler took the run write that says standing,
-// and a monitor reply that says running ends the watch. While no such reply
+// its grace (kRunGraceMs) counts from the first monitor reply after the
+// scheduler took the run write that says standing, and a monitor reply that
+// says running ends the watch. While no such reply
 // comes (a reply lost, the line busy, a drive that went silent) nothing is
 // counted: the program never stops a drive because the line was uncertain.
 enum class RunWatch : std::uint8_t {

@@ -73,63 +73,25 @@ TEST_P(LossyLine, UploadCostsNoMoreThanTheWholeLineHeld)
     const LossCase& c = GetParam();
     const unsigned seeds = Sanitized() ? 4 : 20;
     std::vector<double> ratios;
-    double ticksWith = 0;
-    double ticksWithout = 0;
     double worst = 0;
-    unsigned worstSeed = 0;
-    int worstWith = 0;
-    int worstWithout = 0;
-    int over = 0;         // seeds over 1.5 times
-    int finished = 0;     // seeds loaded both ways (the means and the worst are theirs)
-    int lostWith = 0;     // seeds not loaded with the arbiter on
-    int lostWithout = 0;  // seeds not loaded with the whole line held
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(seed);
         const int with = UploadTicks(c, seed, true);
         const int without = UploadTicks(c, seed, false);
+        ASSERT_GE(without, 0) << "not loaded with the whole line held";
         EXPECT_GE(with, 0) << "not loaded with the arbiter on";
-        EXPECT_GE(without, 0) << "not loaded with the whole line held";
-        lostWith += with < 0;
-        lostWithout += without < 0;
-        if (without <= 0) {
-            if (with < 0)
-                std::printf("  seed %u: not loaded either way\n", seed);
-            else
-                std::printf("  seed %u: not loaded with the whole line held (%d ticks with the arbiter)\n", seed, with);
-            continue;  // no measure to hold it to
-        }
         // An upload that never finished is worse than any that did.
-        const double ratio = with < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(with) / without;
-        ratios.push_back(ratio);
-        over += ratio > 1.5;
-        if (with >= 0) {
-            ticksWith += with;
-            ticksWithout += without;
-            ++finished;
-            if (ratio > worst) {
-                worst = ratio;
-                worstSeed = seed;
-                worstWith = with;
-                worstWithout = without;
-            }
-        }
-        if (with < 0)
-            std::printf("  seed %u: not loaded (%d ticks with the whole line held)\n", seed, without);
-        else if (ratio > 1.5)
-            std::printf("  seed %u: %d ticks (%d with the whole line held), %.2f times\n", seed, with, without, ratio);
+        ratios.push_back(with < 0 ? std::numeric_limits<double>::infinity() : static_cast<double>(with) / without);
+        worst = std::max(worst, ratios.back());
     }
-    ASSERT_FALSE(ratios.empty());
+    const long over = std::count_if(ratios.begin(), ratios.end(), [](double r) { return r > 1.5; });
     const double median = Median(ratios);
-    const double n = std::max(finished, 1);
     std::ostringstream name;
     PrintTo(c, &name);
-    std::printf("%s: median %.2f, worst loaded %.2f (seed %u: %d ticks, %d with the whole line held); over 1.5: "
-                "%d of %u; not loaded: %d (%d with the whole line held); mean %.1f ticks (%.1f with the whole line "
-                "held) over %d seeds loaded both ways\n",
-                name.str().c_str(), median, worst, worstSeed, worstWith, worstWithout, over, seeds, lostWith,
-                lostWithout, ticksWith / n, ticksWithout / n, finished);
+    std::printf("%s: median %.2f, worst %.2f, %ld of %u seeds over 1.5 times the whole line held\n",
+                name.str().c_str(), median, worst, over, seeds);
     EXPECT_LE(median, 1.1);
-    EXPECT_LE(over, static_cast<int>(seeds / 10)) << "seeds over 1.5 times";
+    EXPECT_LE(over, static_cast<long>(seeds / 10)) << "seeds over 1.5 times";
 }
 
 namespace {
